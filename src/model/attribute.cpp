@@ -1,0 +1,40 @@
+#include "model/attribute.h"
+
+#include <utility>
+
+void add_attribute(AttributeList& list, std::string name, std::string value) {
+  list.push_back(Attribute{std::move(name), std::move(value)});
+}
+
+void set_attribute(AttributeList& list, std::string_view name, std::string value) {
+  if (Attribute* found = find_attribute(list, name)) {
+    found->Value = std::move(value);
+    return;
+  }
+  list.push_back(Attribute{std::string(name), std::move(value)});
+}
+
+const Attribute* find_attribute(const AttributeList& list, std::string_view name) {
+  for (const Attribute& a : list)
+    if (a.Name == name) return &a;
+  return nullptr;
+}
+
+Attribute* find_attribute(AttributeList& list, std::string_view name) {
+  for (Attribute& a : list)
+    if (a.Name == name) return &a;
+  return nullptr;
+}
+
+bool has_attribute(const AttributeList& list, std::string_view name) { return find_attribute(list, name) != nullptr; }
+
+std::optional<Attribute> remove_attribute(AttributeList& list, std::string_view name) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->Name == name) {
+      Attribute taken = std::move(*it);
+      list.erase(it);
+      return taken;
+    }
+  }
+  return std::nullopt;
+}

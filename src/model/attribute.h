@@ -1,0 +1,27 @@
+#pragma once
+// One annotation of a schema node, function or package: a Name/Value pair of texts. Marker
+// attributes have the value "true"; lists inside a value are joined with "," and no spaces.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Attribute {
+  std::string Name;
+  std::string Value;
+  bool operator==(const Attribute&) const = default;
+};
+
+using AttributeList = std::vector<Attribute>;
+
+// Appends without looking for an attribute of the same name.
+void add_attribute(AttributeList& list, std::string name, std::string value);
+// Replaces the value of the first attribute named `name`, keeping its place, or appends one.
+void set_attribute(AttributeList& list, std::string_view name, std::string value);
+// The first attribute named `name`, or null.
+const Attribute* find_attribute(const AttributeList& list, std::string_view name);
+Attribute* find_attribute(AttributeList& list, std::string_view name);
+bool has_attribute(const AttributeList& list, std::string_view name);
+// Takes the first attribute named `name` out of the list; the others keep their order.
+std::optional<Attribute> remove_attribute(AttributeList& list, std::string_view name);

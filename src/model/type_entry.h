@@ -1,0 +1,52 @@
+#pragma once
+// One node of a schema type tree. A top-level type is a tree of entries: fields, variants or the
+// element of a list are its children. Field order is the order the schema writer emits.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/attribute.h"
+
+// Text to text, kept in first-insertion order so that two runs on one input write the same bytes.
+// Keys are unique: inserting an existing key replaces its value in place.
+struct OrderedStrings {
+  std::vector<std::pair<std::string, std::string>> entries;
+
+  void insert_or_assign(std::string key, std::string value);
+  const std::string* find(std::string_view key) const;
+  bool empty() const { return entries.empty(); }
+  std::size_t size() const { return entries.size(); }
+  bool operator==(const OrderedStrings&) const = default;
+};
+
+// Extra document members, iterated in ascending byte order of their keys.
+using PropertyMap = std::map<std::string, std::string, std::less<>>;
+
+struct TypeEntry {
+  std::int32_t ID = 0;
+  std::string NativeName;
+  std::string Type;
+  bool BuiltinType = false;
+  std::vector<TypeEntry> Children;
+  AttributeList Attributes;
+  std::string NativeType;
+  std::string ForeignSchema;  // written only when not empty; emptied before the schema is written
+  // Document-only members.
+  std::string DisplayName;
+  std::string Description;
+  OrderedStrings Strings;
+  PropertyMap DocumentProperties;
+
+  bool operator==(const TypeEntry&) const = default;
+};
+
+// A builtin entry: `Type` is the part of `kind` after its last "::"; text fields stay empty.
+TypeEntry make_builtin_entry(std::int32_t id, std::string_view kind, std::vector<TypeEntry> children = {},
+                             AttributeList attributes = {});
+
+// Numbers `entry` and its subtree in depth-first pre-order from `counter`; returns the next number.
+std::int32_t number_tree(TypeEntry& entry, std::int32_t counter);
