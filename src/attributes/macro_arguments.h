@@ -4,6 +4,7 @@
 //   -> arguments {value "- 5", key "min"}, {value "10", key "max"}.
 // The stored attribute values are cut from that canonical text, so its spacing is observable.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,3 +32,7 @@ std::vector<MacroArgument> split_macro_arguments(std::optional<std::string_view>
 // Checks the argument shape that the attribute `name` (one of the known Kestrion attribute names)
 // accepts; the first rule broken, taking the arguments in order, gives the error.
 Status validate_macro_arguments(std::string_view name, const std::optional<std::string>& text);
+
+// A 32-bit signed integer written as an optional `+` or `-` directly followed by decimal digits and
+// nothing else ("-3", "+07"); absent when the text is anything else or out of range.
+std::optional<std::int32_t> parse_i32(std::string_view text);

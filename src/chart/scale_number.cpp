@@ -1,0 +1,146 @@
+// Canonical text of a scale's number value (min, max, mid). The text is rebuilt from the written
+// digits, not printed from the parsed double, so "0.1" stays "0.1" and long mantissas keep every
+// digit; the double only decides whether the number is finite and whether it is zero.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "attributes/white_space.h"
+#include "chart/chart_arguments.h"
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The parts of a decimal floating-point text: [sign] digits-with-at-most-one-point [e [sign] digits].
+struct DecimalParts {
+  std::string_view integer;
+  std::string_view fraction;
+  std::string_view exponent;  // with its sign, empty when there is no exponent
+  bool has_exponent = false;
+};
+
+std::optional<DecimalParts> split_decimal(std::string_view s) {
+  DecimalParts parts;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t start = i;
+  while (i < s.size() && is_digit(s[i])) ++i;
+  parts.integer = s.substr(start, i - start);
+  if (i < s.size() && s[i] == '.') {
+    start = ++i;
+    while (i < s.size() && is_digit(s[i])) ++i;
+    parts.fraction = s.substr(start, i - start);
+  }
+  if (parts.integer.empty() && parts.fraction.empty()) return std::nullopt;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    parts.has_exponent = true;
+    start = ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = i;
+    while (i < s.size() && is_digit(s[i])) ++i;
+    if (i == digits) return std::nullopt;
+    parts.exponent = s.substr(start, i - start);
+  }
+  if (i != s.size()) return std::nullopt;
+  return parts;
+}
+
+bool all_zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+
+// The decimal exponent of the leading non-zero digit, saturated far beyond the double range. Only
+// its sign is used, to tell an overflow from an underflow when the double cannot hold the value.
+std::int64_t magnitude(const DecimalParts& p) {
+  std::int64_t exp = 0;
+  std::string_view e = p.exponent;
+  bool negative = !e.empty() && e.front() == '-';
+  if (!e.empty() && (e.front() == '+' || e.front() == '-')) e.remove_prefix(1);
+  for (char c : e) exp = std::min<std::int64_t>(exp * 10 + (c - '0'), 1'000'000'000);
+  if (negative) exp = -exp;
+  std::size_t first = p.integer.find_first_not_of('0');
+  if (first != std::string_view::npos) return exp + static_cast<std::int64_t>(p.integer.size() - first);
+  return exp - static_cast<std::int64_t>(p.fraction.find_first_not_of('0'));
+}
+
+enum class Value { Zero, NonZero, NotFinite };
+
+Value classify(std::string_view s, const DecimalParts& parts) {
+  if (all_zero(parts.integer) && all_zero(parts.fraction)) return Value::Zero;
+  // from_chars takes no leading '+'.
+  if (s.front() == '+') s.remove_prefix(1);
+  double d = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) return magnitude(parts) > 0 ? Value::NotFinite : Value::Zero;
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return Value::NotFinite;
+  return d == 0 ? Value::Zero : Value::NonZero;
+}
+
+std::string lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Rebuilds the text: no leading zeros in the integer part, no trailing zeros in the fraction, the
+// exponent without its `+` and leading zeros and left out when it is zero. A leading `+` of the
+// mantissa is kept as written.
+std::string canonical_text(std::string_view s) {
+  std::string text = lowered(s);
+  std::string_view rest = text;
+  bool negative = !rest.empty() && rest.front() == '-';
+  if (negative) rest.remove_prefix(1);
+
+  std::string_view mantissa = rest;
+  std::optional<std::string_view> exponent;
+  if (std::size_t e = rest.find('e'); e != std::string_view::npos) {
+    mantissa = rest.substr(0, e);
+    exponent = rest.substr(e + 1);
+  }
+  std::string_view integer = mantissa;
+  std::string_view fraction;
+  if (std::size_t dot = mantissa.find('.'); dot != std::string_view::npos) {
+    integer = mantissa.substr(0, dot);
+    fraction = mantissa.substr(dot + 1);
+  }
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+
+  std::string out = negative ? "-" : "";
+  out += integer.empty() ? std::string_view("0") : integer;
+  if (!fraction.empty()) {
+    out += '.';
+    out += fraction;
+  }
+  if (exponent) {
+    std::string_view digits = *exponent;
+    bool exponent_negative = !digits.empty() && digits.front() == '-';
+    while (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    if (!digits.empty()) {
+      out += 'e';
+      if (exponent_negative) out += '-';
+      out += digits;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Result<std::string> canonical_scale_number(std::string_view v) {
+  std::string s = white_space::remove_white_space(v);
+  std::optional<DecimalParts> parts = split_decimal(s);
+  Value value = parts ? classify(s, *parts) : Value::NotFinite;
+  if (value == Value::NotFinite) {
+    return make_error("ChartScale scalar '" + s + "' must be a finite canonical number");
+  }
+  if (value == Value::Zero) return std::string("0");
+  return canonical_text(s);
+}
