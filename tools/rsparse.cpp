@@ -1,2 +1,205 @@
-// Developer tool over the Rust front end; being built.
-int main() { return 0; }
+// rsparse: a developer's view of the Rust front end.
+//
+//   rsparse FILE...        one line per file: `OK <path>` or `ERR <path>\t<line>:<column>\t<message>`
+//   rsparse --attrs FILE   the rendering of every attribute in the file, doc comments left out
+//   rsparse --types FILE   the type text of every field, type alias target and typed function argument
+//   rsparse --docs FILE    the value of every doc attribute, as a JSON string
+//
+// Exit status: 0 when every file parsed, 1 when one did not, 2 for a usage or read error.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/literal.h"
+#include "syntax/parse.h"
+#include "syntax/parser.h"
+#include "syntax/render.h"
+
+namespace {
+
+using namespace syntax;
+
+bool read_file(const char* path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  out = std::move(content).str();
+  return true;
+}
+
+// One output line: a line feed inside the text is written as `\n`.
+void write_line(std::string& out, std::string_view text) {
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  out += '\n';
+}
+
+void append_json_string(std::string& out, std::string_view text) {
+  static const char* const kHex = "0123456789abcdef";
+  out += '"';
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (u < 0x20) {
+          out += "\\u00";
+          out += kHex[u >> 4];
+          out += kHex[u & 15];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+// The attribute logged at `range`, parsed again on its own.
+Attribute reparse_attribute(ParsedFile& parsed, TokenRange range) {
+  Parser p(parsed.buffer);
+  p.pos = range.begin;
+  p.end = range.end;
+  std::vector<Attribute> one;
+  if (p.at('!', 1)) {
+    parse_inner_attrs(p, one);
+  } else {
+    parse_outer_attrs(p, one);
+  }
+  return one.front();
+}
+
+void print_attrs(ParsedFile& parsed, std::string& out) {
+  for (TokenRange range : parsed.file.attribute_log) {
+    if (parsed.buffer.tokens[range.begin].kind == TokenKind::DocComment) continue;
+    write_line(out, render_attribute(parsed.buffer, reparse_attribute(parsed, range)));
+  }
+}
+
+void print_docs(ParsedFile& parsed, std::string& out) {
+  const TokenBuffer& buffer = parsed.buffer;
+  for (TokenRange range : parsed.file.attribute_log) {
+    const Token& first = buffer.tokens[range.begin];
+    std::string value;
+    if (first.kind == TokenKind::DocComment) {
+      value = std::string(doc_comment_text(buffer, first));
+    } else {
+      Attribute attr = reparse_attribute(parsed, range);
+      bool is_doc = !attr.path.leading_colon && attr.path.segments.size() == 1 && attr.path.segments[0] == "doc";
+      if (!is_doc || attr.form != AttrForm::NameValue || attr.args.end != attr.args.begin + 1) continue;
+      const Token& lit = buffer.tokens[attr.args.begin];
+      if (lit.kind != TokenKind::Literal ||
+          (lit.literal() != LiteralKind::Str && lit.literal() != LiteralKind::RawStr))
+        continue;
+      value = string_value(buffer, lit);
+    }
+    append_json_string(out, value);
+    out += '\n';
+  }
+}
+
+void print_item_types(const TokenBuffer& buffer, const Item& item, bool associated, std::string& out);
+
+void print_items_types(const TokenBuffer& buffer, const std::vector<Item>& items, bool associated,
+                       std::string& out) {
+  for (const Item& item : items) print_item_types(buffer, item, associated, out);
+}
+
+void print_fields_types(const TokenBuffer& buffer, const std::vector<Field>& fields, std::string& out) {
+  for (const Field& field : fields) write_line(out, type_text(buffer, field.type));
+}
+
+void print_item_types(const TokenBuffer& buffer, const Item& item, bool associated, std::string& out) {
+  switch (item.kind) {
+    case ItemKind::Struct:
+    case ItemKind::Union:
+      print_fields_types(buffer, item.fields, out);
+      break;
+    case ItemKind::Enum:
+      for (const Variant& variant : item.variants) print_fields_types(buffer, variant.fields, out);
+      break;
+    case ItemKind::Type:
+      if (!associated && item.type) write_line(out, type_text(buffer, *item.type));
+      break;
+    case ItemKind::Fn:
+      for (const FnArg& arg : item.sig.inputs)
+        if (arg.type) write_line(out, type_text(buffer, *arg.type));
+      print_items_types(buffer, item.items, false, out);
+      break;
+    case ItemKind::Trait:
+    case ItemKind::Impl:
+      print_items_types(buffer, item.items, true, out);
+      break;
+    default:
+      print_items_types(buffer, item.items, false, out);
+  }
+}
+
+int parse_or_report(const char* path, ParsedFile& parsed) {
+  std::string text;
+  if (!read_file(path, text)) {
+    std::cerr << "rsparse: cannot read " << path << "\n";
+    return 2;
+  }
+  std::string source = text;
+  if (auto error = parse_file(std::move(text), parsed)) {
+    LineColumn at = line_column(source, error->offset);
+    std::string line = "ERR " + std::string(path) + "\t" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                       "\t";
+    write_line(line, error->message);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    return 1;
+  }
+  return 0;
+}
+
+int usage() {
+  std::cerr << "usage: rsparse FILE...\n       rsparse --attrs|--types|--docs FILE\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  std::string_view mode = argv[1];
+  if (mode == "--attrs" || mode == "--types" || mode == "--docs") {
+    if (argc != 3) return usage();
+    ParsedFile parsed;
+    if (int status = parse_or_report(argv[2], parsed)) return status;
+    std::string out;
+    if (mode == "--attrs") {
+      print_attrs(parsed, out);
+    } else if (mode == "--types") {
+      print_items_types(parsed.buffer, parsed.file.items, false, out);
+    } else {
+      print_docs(parsed, out);
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+  }
+  if (mode.size() > 1 && mode[0] == '-' && mode != "--") return usage();
+  int status = 0;
+  for (int i = (mode == "--") ? 2 : 1; i < argc; ++i) {
+    ParsedFile parsed;
+    int result = parse_or_report(argv[i], parsed);
+    if (result == 0) std::printf("OK %s\n", argv[i]);
+    if (result > status) status = result;
+  }
+  return status;
+}

@@ -148,6 +148,26 @@ struct Parser {
     fail("expected " + std::string(what));
   }
 
+  // How a message names a token: "`;`", "keyword `fn`", "end of input".
+  std::string describe(const Token& t) const {
+    switch (t.kind) {
+      case TokenKind::Eof:
+        return "end of input";
+      case TokenKind::DocComment:
+        return "doc comment";
+      case TokenKind::Ident:
+        if (t.keyword() != Keyword::None && t.keyword() < kFirstWeakKeyword)
+          return "keyword `" + std::string(text(t)) + "`";
+        break;
+      case TokenKind::Literal:
+        if (t.length > 40) return "literal";
+        break;
+      default:
+        break;
+    }
+    return "`" + std::string(text(t)) + "`";
+  }
+
   void log_attribute(TokenRange range) {
     if (file != nullptr) file->attribute_log.push_back(range);
   }
@@ -171,17 +191,26 @@ void parse_inner_attrs(Parser& p, std::vector<Attribute>& out);
 // items.cpp
 bool at_item_start(const Parser& p);              // after attributes: does an item begin here?
 Item parse_item(Parser& p, std::vector<Attribute> attrs);  // attributes already read
+// visibility.cpp
 Visibility parse_visibility(Parser& p);
 // paths.cpp
 enum class PathStyle : std::uint8_t { Type, Expr, Mod };  // Expr: generic args need `::<`
 Path parse_path(Parser& p, PathStyle style);
 SimplePath parse_simple_path(Parser& p);
+bool at_path_segment(const Parser& p, std::uint32_t n = 0);  // identifier, `self`, `Self`, `super`, `crate`
+std::vector<GenericArg> parse_angle_args(Parser& p);       // `<...>` at `pos`
+bool at_const_arg_start(const Parser& p);  // a literal, `-` literal, `{`, `true` or `false`
+void parse_const_arg(Parser& p);           // one of those
 // types.cpp
 Type parse_type(Parser& p);
-Type parse_type_no_bounds(Parser& p);  // after `&` and `*`, where `+` ends the type
-void parse_generics(Parser& p, Generics& out);
-void parse_where_clause(Parser& p, Generics& out);
-void parse_bounds(Parser& p);
+Type parse_type_no_bounds(Parser& p);  // after `&`, `*`, `as` and `->` of `Fn()`, where `+` ends the type
+// generics.cpp
+void parse_generics(Parser& p, Generics& out);      // `<...>` when at `<`, nothing otherwise
+void parse_where_clause(Parser& p, Generics& out);  // `where ...` when at `where`
+void parse_for_binder(Parser& p);                   // `for<'a, 'b>`
+bool at_bound_start(const Parser& p);
+void parse_bound(Parser& p);
+void parse_bounds(Parser& p);  // `A + 'b + ?Sized`, possibly empty, trailing `+` allowed
 // expressions.cpp
 Expr parse_expr(Parser& p);
 Expr parse_expr_no_struct(Parser& p);  // conditions and scrutinees: no struct literal at top level
