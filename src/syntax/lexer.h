@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "syntax/syntax_error.h"
 #include "syntax/token.h"
@@ -13,5 +14,8 @@ namespace syntax {
 // leading shebang line (one not starting `#![`) are skipped. Comments are dropped, doc comments
 // become DocComment tokens. Fails on the first lexical problem or unbalanced delimiter.
 std::optional<SyntaxError> lex(std::string text, TokenBuffer& out);
+
+// The same over a text the caller keeps alive for as long as `out` is used (no copy is made).
+std::optional<SyntaxError> lex_borrowed(std::string_view text, TokenBuffer& out);
 
 }  // namespace syntax

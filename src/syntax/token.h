@@ -10,6 +10,8 @@
 // (`::`, `->`, `..=`), which is what the type rendering needs.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,8 +48,6 @@ enum class DocStyle : std::uint8_t {
   InnerBlock,  // `/*! text */`
 };
 
-// Strict and reserved keywords, plus the weak keywords the grammar tests for. `None` for any other
-// identifier and for every raw identifier (`r#fn` is the identifier `fn`, never the keyword).
 // Strict and reserved keywords, then the weak ones the grammar tests for. `None` for any other
 // identifier and for every raw identifier (`r#fn` is the identifier `fn`, never the keyword).
 // Weak keywords are identifiers wherever the grammar does not expect the keyword; the ones that
@@ -71,7 +71,7 @@ inline constexpr Keyword kFirstWeakKeyword = Keyword::Async;
 // Token flags.
 inline constexpr std::uint8_t kJoint = 1;     // Punct: the next source character is punctuation
 inline constexpr std::uint8_t kGlued = 2;     // Punct: the parser read it with the next token as one
-inline constexpr std::uint8_t kRawIdent = 4;  // Ident: written with the `r#` prefix
+inline constexpr std::uint8_t kRawIdent = 4;  // Ident or Lifetime: written with `r#` (`r#type`, `'r#a`)
 
 struct Token {
   std::uint32_t offset = 0;  // byte offset of the first character in the source
@@ -95,9 +95,12 @@ struct Token {
 
 static_assert(sizeof(Token) == 16, "tokens are kept small: the buffer is the front end's largest");
 
-// A lexed source text. `text` views the caller's buffer, which must outlive the token buffer.
+// A lexed source text. `text` views either `owned` (when the buffer was lexed from a string it
+// took over: the text sits on the heap, so views into it survive moves and copies of the buffer)
+// or a caller's text that must outlive the buffer.
 struct TokenBuffer {
   std::string_view text;
+  std::shared_ptr<const std::string> owned;
   std::vector<Token> tokens;  // always ends with one Eof token
 
   std::string_view text_of(const Token& t) const { return text.substr(t.offset, t.length); }
