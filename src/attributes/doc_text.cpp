@@ -3,43 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace text {
-namespace {
-// Unicode White_Space at both ends. Interim copy until the shared text helpers land.
-bool white_space_at(std::string_view s, std::size_t i, std::size_t& len) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  len = 1;
-  if ((c >= 0x09 && c <= 0x0D) || c == 0x20) return true;
-  auto at = [&](std::string_view seq) { return s.substr(i, seq.size()) == seq; };
-  static constexpr std::string_view kMulti[] = {
-      "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-      "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-      "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-      "\xE3\x80\x80"};
-  for (std::string_view seq : kMulti)
-    if (at(seq)) {
-      len = seq.size();
-      return true;
-    }
-  return false;
-}
-}  // namespace
-std::string_view trim(std::string_view s) {
-  std::size_t len = 0;
-  while (!s.empty() && white_space_at(s, 0, len)) s.remove_prefix(len);
-  for (bool more = true; more && !s.empty();) {
-    more = false;
-    for (std::size_t back = 1; back <= 3 && back <= s.size(); ++back) {
-      if (white_space_at(s, s.size() - back, len) && len == back) {
-        s.remove_suffix(back);
-        more = true;
-        break;
-      }
-    }
-  }
-  return s;
-}
-}  // namespace text
+#include "text/unicode.h"
 
 namespace {
 
