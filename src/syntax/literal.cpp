@@ -22,10 +22,6 @@ std::string_view literal_body(const TokenBuffer& buffer, const Token& literal) {
   return s.substr(0, s.size() - literal.suffix);
 }
 
-bool is_byte_kind(LiteralKind kind) {
-  return kind == LiteralKind::Byte || kind == LiteralKind::ByteStr || kind == LiteralKind::RawByteStr;
-}
-
 // Decodes the escape at s[i] == '\\' and appends its value: a byte for `\x` in byte literals
 // (where it may exceed 0x7F), a UTF-8 character otherwise. Returns the index after the escape.
 std::size_t append_escape(std::string_view s, std::size_t i, bool raw_bytes, std::string& out) {
@@ -145,7 +141,8 @@ std::string string_value(const TokenBuffer& buffer, const Token& literal) {
     case LiteralKind::ByteStr:
     case LiteralKind::CStr: {
       std::size_t quote = body.find('"');
-      return unescape(body.substr(quote + 1, body.size() - quote - 2), is_byte_kind(kind));
+      // In byte and C strings a `\x` escape above 7F is one byte, not a character.
+      return unescape(body.substr(quote + 1, body.size() - quote - 2), kind != LiteralKind::Str);
     }
     default:
       return std::string(body);
@@ -189,15 +186,15 @@ IntegerValue integer_value(const TokenBuffer& buffer, const Token& literal) {
   return value;
 }
 
-std::string_view doc_comment_text(const TokenBuffer& buffer, const Token& doc) {
+std::string doc_comment_text(const TokenBuffer& buffer, const Token& doc) {
   std::string_view s = buffer.text_of(doc);
   switch (doc.doc_style()) {
     case DocStyle::OuterLine:
     case DocStyle::InnerLine:
-      return s.substr(3);
+      return std::string(s.substr(3));  // the lexer leaves the CR of a CRLF line end outside
     case DocStyle::OuterBlock:
     case DocStyle::InnerBlock:
-      return s.substr(3, s.size() - 5);
+      return without_crlf(s.substr(3, s.size() - 5));
   }
   return {};
 }

@@ -22,7 +22,7 @@ struct IntegerValue {
 IntegerValue integer_value(const TokenBuffer& buffer, const Token& literal);
 
 // The text of a doc comment token after its opening marker (`///`, `//!`) or between the block
-// markers (`/**` ... `*/`), line breaks kept.
-std::string_view doc_comment_text(const TokenBuffer& buffer, const Token& doc);
+// markers (`/**` ... `*/`), line breaks kept (a CRLF reads as LF, as in literals).
+std::string doc_comment_text(const TokenBuffer& buffer, const Token& doc);
 
 }  // namespace syntax
