@@ -1,0 +1,10 @@
+#pragma once
+// The package walker: visits the root file's items, builds every type tree and exported function,
+// runs the schema-wide rules in their fixed order and returns the finished schema.
+
+#include "model/generation_error.h"
+#include "model/schema.h"
+#include "package/walk_context.h"
+#include "syntax/parse.h"
+
+Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file);
