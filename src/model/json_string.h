@@ -1,0 +1,11 @@
+#pragma once
+// The JSON string form every output text uses: `"` and `\` are escaped, characters below U+0020
+// are escaped (short forms for \b \t \n \f \r, `\u00xx` with lowercase hex otherwise), and every
+// other byte, including `/`, U+007F and all non-ASCII UTF-8, is copied unchanged.
+
+#include <string>
+#include <string_view>
+
+// Appends `text` as a quoted JSON string.
+void append_json_string(std::string& out, std::string_view text);
+std::string json_string(std::string_view text);

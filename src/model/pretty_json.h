@@ -1,0 +1,42 @@
+#pragma once
+// Pretty JSON layout shared by the schema and document texts: two-space indent, one member or
+// element per line, ": " after keys, empty containers as {} and [], no line feed after the last
+// closing bracket. The writer only tracks layout; callers open and close in matching pairs.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PrettyJson {
+  std::string out;
+  // One flag per open object or array: whether it has received a member or element yet.
+  std::vector<bool> open;
+
+  PrettyJson() { out.reserve(128); }
+
+  // Starts a member of the current object: separator, indent, key and ": ".
+  void key(std::string_view name);
+  // Values. Inside an array each one starts a new element; after key() it completes the member.
+  void begin_object();
+  void end_object();
+  void begin_array();
+  void end_array();
+  void string(std::string_view value);
+  void integer(std::int64_t value);
+  void boolean(bool value);
+
+  // Shorthands for a member with a scalar value.
+  void member(std::string_view name, std::string_view value) { key(name); string(value); }
+  void member(std::string_view name, const char* value) { key(name); string(value); }
+  void member(std::string_view name, std::int64_t value) { key(name); integer(value); }
+  void member(std::string_view name, bool value) { key(name); boolean(value); }
+
+ private:
+  // True right after key(): the next value belongs to that member and needs no element prefix.
+  bool after_key_ = false;
+  void start_item();
+  void start_value();
+  void open_container(char bracket);
+  void close_container(char bracket);
+};
