@@ -1,0 +1,74 @@
+#include "model/document_builder.h"
+
+#include "model/attribute.h"
+
+namespace {
+
+constexpr std::string_view kDefaultLocale = "en";
+constexpr std::string_view kDefaultDisplayName = "Kestrion Package";
+
+bool is_builtin_enumeration(const TypeEntry& entry) { return entry.BuiltinType && entry.Type == "Enumeration"; }
+
+DocumentMember plain_member(const TypeEntry& entry) {
+  DocumentMember member;
+  member.Type = entry.ID;
+  member.Name = entry.DisplayName.empty() ? entry.NativeName : entry.DisplayName;
+  member.Description = entry.Description;
+  member.DocumentProperties = entry.DocumentProperties;
+  return member;
+}
+
+// An entry shows its display name, or its native name when it has none.
+DocumentEntry make_entry(const std::string& native_name, const std::string& display_name,
+                         const std::string& description) {
+  DocumentEntry entry;
+  entry.Name = native_name;
+  entry.DisplayName = display_name.empty() ? native_name : display_name;
+  entry.Description = description;
+  return entry;
+}
+
+}  // namespace
+
+DocumentMember make_document_member(const TypeEntry& entry) {
+  DocumentMember member = plain_member(entry);
+  if (is_builtin_enumeration(entry)) {
+    // Enumerators get no "Enum" of their own: grandchildren are not visited.
+    member.Enum.emplace();
+    for (const TypeEntry& child : entry.Children) member.Enum->push_back(plain_member(child));
+  }
+  return member;
+}
+
+void list_document_members(const std::vector<TypeEntry>& entries, std::vector<DocumentMember>& out) {
+  for (const TypeEntry& entry : entries) {
+    out.push_back(make_document_member(entry));
+    if (entry.BuiltinType && !is_builtin_enumeration(entry)) list_document_members(entry.Children, out);
+  }
+}
+
+Document build_document(const Schema& schema, const syntax::ParsedFile& /*root*/) {
+  Document document;
+  for (const ExportedFunction& function : schema.Functions) {
+    DocumentEntry entry = make_entry(function.NativeName, function.DisplayName, function.Description);
+    // There is no line for the function itself, only for its parameters.
+    list_document_members(function.Parameters, entry.List);
+    entry.Strings = function.Strings;
+    entry.DocumentProperties = function.DocumentProperties;
+    document.List.push_back(std::move(entry));
+  }
+  for (const TypeEntry& type : schema.Types) {
+    DocumentEntry entry = make_entry(type.NativeName, type.DisplayName, type.Description);
+    entry.List.push_back(make_document_member(type));
+    if (!is_builtin_enumeration(type)) list_document_members(type.Children, entry.List);
+    entry.Strings = type.Strings;
+    entry.DocumentProperties = type.DocumentProperties;
+    document.Types.push_back(std::move(entry));
+  }
+  const Attribute* locale = find_attribute(schema.Attributes, "DefaultLocale");
+  document.Locale = locale ? locale->Value : std::string(kDefaultLocale);
+  document.DisplayName = schema.DisplayName.empty() ? std::string(kDefaultDisplayName) : schema.DisplayName;
+  document.Description = schema.Description;
+  document.DocumentProperties = schema.DocumentProperties;
+  return document;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Builds the document from the finished schema. Building has no failure of its own; the reserved
+// key check happens when the document is written.
+
+#include "model/document.h"
+#include "model/schema.h"
+
+namespace syntax {
+struct ParsedFile;
+}
+
+// `root` is the parsed root source file. A function's string resources are read from it during the
+// walk and kept on `ExportedFunction::Strings`, which is what the document lists.
+Document build_document(const Schema& schema, const syntax::ParsedFile& root);
+
+// The member line for `entry`; an enumeration builtin also lists its enumerators under "Enum".
+DocumentMember make_document_member(const TypeEntry& entry);
+
+// Appends the member lines for `entries`: each entry, then, for a builtin that is not an
+// enumeration, its children's lines right after it. References to other schema types list
+// nothing below themselves; their fields appear in that type's own entry.
+void list_document_members(const std::vector<TypeEntry>& entries, std::vector<DocumentMember>& out);

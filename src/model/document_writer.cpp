@@ -1,0 +1,114 @@
+#include "model/document_writer.h"
+
+#include <array>
+#include <string_view>
+
+#include "model/pretty_json.h"
+
+namespace {
+
+// Keys the writer itself produces at every level, then those of each level.
+constexpr std::array<std::string_view, 6> kReservedEverywhere = {"DisplayName", "Description", "List",
+                                                                 "Strings",     "Enum",        "DocumentVersion"};
+constexpr std::array<std::string_view, 2> kReservedInDocument = {"Locale", "Types"};
+constexpr std::array<std::string_view, 1> kReservedInEntry = {"Name"};
+constexpr std::array<std::string_view, 3> kReservedInMember = {"Type", "Name", "Enum"};
+
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& keys, std::string_view key) {
+  for (std::string_view k : keys)
+    if (k == key) return true;
+  return false;
+}
+
+template <std::size_t N>
+Status check_keys(const PropertyMap& properties, const std::array<std::string_view, N>& level_keys) {
+  for (const auto& [key, value] : properties)
+    if (contains(kReservedEverywhere, key) || contains(level_keys, key))
+      return make_error("Document property '" + key + "' collides with a reserved document key");
+  return std::nullopt;
+}
+
+Status check_member_keys(const DocumentMember& member) {
+  if (Status error = check_keys(member.DocumentProperties, kReservedInMember)) return error;
+  if (member.Enum)
+    for (const DocumentMember& enumerator : *member.Enum)
+      if (Status error = check_member_keys(enumerator)) return error;
+  return std::nullopt;
+}
+
+Status check_entry_keys(const DocumentEntry& entry) {
+  if (Status error = check_keys(entry.DocumentProperties, kReservedInEntry)) return error;
+  for (const DocumentMember& member : entry.List)
+    if (Status error = check_member_keys(member)) return error;
+  return std::nullopt;
+}
+
+void write_properties(PrettyJson& json, const PropertyMap& properties) {
+  for (const auto& [key, value] : properties) json.member(key, value);
+}
+
+void write_member(PrettyJson& json, const DocumentMember& member) {
+  json.begin_object();
+  json.member("Type", std::int64_t{member.Type});
+  json.member("Name", member.Name);
+  json.member("Description", member.Description);
+  if (member.Enum) {
+    json.key("Enum");
+    json.begin_array();
+    for (const DocumentMember& enumerator : *member.Enum) write_member(json, enumerator);
+    json.end_array();
+  }
+  write_properties(json, member.DocumentProperties);
+  json.end_object();
+}
+
+void write_entry(PrettyJson& json, const DocumentEntry& entry) {
+  json.begin_object();
+  json.member("Name", entry.Name);
+  json.member("DisplayName", entry.DisplayName);
+  json.member("Description", entry.Description);
+  json.key("List");
+  json.begin_array();
+  for (const DocumentMember& member : entry.List) write_member(json, member);
+  json.end_array();
+  json.key("Strings");
+  json.begin_object();
+  for (const auto& [key, value] : entry.Strings.entries) json.member(key, value);
+  json.end_object();
+  write_properties(json, entry.DocumentProperties);
+  json.end_object();
+}
+
+void write_entries(PrettyJson& json, std::string_view key, const std::vector<DocumentEntry>& entries) {
+  json.key(key);
+  json.begin_array();
+  for (const DocumentEntry& entry : entries) write_entry(json, entry);
+  json.end_array();
+}
+
+}  // namespace
+
+Status check_document_keys(const Document& document) {
+  if (Status error = check_keys(document.DocumentProperties, kReservedInDocument)) return error;
+  for (const DocumentEntry& entry : document.List)
+    if (Status error = check_entry_keys(entry)) return error;
+  for (const DocumentEntry& entry : document.Types)
+    if (Status error = check_entry_keys(entry)) return error;
+  return std::nullopt;
+}
+
+Result<std::string> write_document(const Document& document) {
+  if (Status error = check_document_keys(document)) return std::move(*error);
+  PrettyJson json;
+  json.begin_object();
+  json.member("DocumentVersion", document.DocumentVersion);
+  json.member("Locale", document.Locale);
+  json.member("DisplayName", document.DisplayName);
+  json.member("Description", document.Description);
+  write_entries(json, "List", document.List);
+  write_entries(json, "Types", document.Types);
+  write_properties(json, document.DocumentProperties);
+  json.end_object();
+  return std::move(json.out);
+}

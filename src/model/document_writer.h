@@ -1,0 +1,15 @@
+#pragma once
+// The document's JSON text. Document properties are extra members written after the fixed ones,
+// so a property key that names a fixed member of its level is refused before anything is written.
+
+#include <string>
+
+#include "model/document.h"
+#include "model/generation_error.h"
+
+// The first reserved property key found, package level first, then each function entry and each
+// type entry with their member lines (and enumerators) in order.
+Status check_document_keys(const Document& document);
+
+// Checks the keys, then writes the text (pretty layout, no final line feed).
+Result<std::string> write_document(const Document& document);
