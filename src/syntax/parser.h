@@ -116,7 +116,14 @@ struct Parser {
   }
   // Reads an identifier that is not a keyword and returns its name.
   std::string_view expect_ident() {
-    if (!at_ident()) fail_expected("identifier");
+    if (!at_ident()) {
+      const Token& t = peek();
+      if (t.kind == TokenKind::Ident && !at_end()) {
+        fail(t.keyword() == Keyword::Underscore ? "expected identifier, found reserved identifier `_`"
+                                                 : "expected identifier, found " + describe(t));
+      }
+      fail_expected("identifier");
+    }
     return ident_text(toks[pos++]);
   }
 

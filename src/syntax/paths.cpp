@@ -167,12 +167,12 @@ SimplePath parse_simple_path(Parser& p) {
   SimplePath path;
   std::uint32_t start = p.pos;
   if (p.eat_op("::")) path.leading_colon = true;
+  // Nothing but a segment may follow a `::` here: `#[a::]` is an unfinished path.
   while (true) {
     if (!at_path_segment(p)) p.fail_expected("identifier");
     path.segments.push_back(p.ident_text(p.peek()));
     p.bump();
-    if (!(p.at_op("::") && at_path_segment(p, 2))) break;
-    p.eat_op("::");
+    if (!p.eat_op("::")) break;
   }
   path.tokens = {start, p.pos};
   return path;

@@ -69,18 +69,19 @@ std::string render_attribute(const TokenBuffer& buffer, const Attribute& attr) {
     return out;
   }
   out += attr.style == AttrStyle::Inner ? "#! [" : "# [";
-  if (attr.path.leading_colon) out += "::";
-  for (std::size_t k = 0; k < attr.path.segments.size(); ++k) {
-    if (k > 0) out += "::";
-    out += attr.path.segments[k];
-  }
+  // `#[unsafe(meta)]`: the path starts after `unsafe (`, and the meta ends before its `)`.
+  std::uint32_t open = attr.tokens.begin + (attr.style == AttrStyle::Inner ? 2 : 1);
+  bool is_unsafe = attr.path.tokens.begin != open + 1;
+  if (is_unsafe) out += "unsafe (";
+  // The path without spaces, each identifier as written (`r#type` keeps its prefix).
+  for (std::uint32_t i = attr.path.tokens.begin; i < attr.path.tokens.end; ++i) out += buffer.text_of(i);
   // The tokens after the path, up to the closing `]`, keep their source spacing.
-  TokenRange rest{attr.path.tokens.end, attr.tokens.end - 1};
+  TokenRange rest{attr.path.tokens.end, attr.tokens.end - (is_unsafe ? 2 : 1)};
   if (!rest.empty()) {
     out.push_back(' ');
     render_range(buffer, rest, kJoint, out);
   }
-  out.push_back(']');
+  out += is_unsafe ? ")]" : "]";
   return out;
 }
 
