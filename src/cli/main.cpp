@@ -1,2 +1,69 @@
-// Entry point; the command line and the pipeline are being built.
-int main() { return 0; }
+// Entry point: parse the command line, install the log sink, generate, write the envelope.
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/envelope.h"
+#include "cli/generate.h"
+#include "cli/log.h"
+#include "cli/read_source_file.h"
+#include "cli/terminal_style.h"
+#include "cli/write_all.h"
+#include "text/utf8.h"
+
+namespace {
+
+constexpr int kStatusFailure = 1;
+constexpr int kStatusUsage = 2;
+
+// The log sink: each line, lossily decoded, on standard error with a line feed, in one write.
+// A failing standard error has nowhere to be reported, so its errors are dropped.
+void print_log_line(const char* line) {
+  if (line == nullptr) return;
+  std::string out = text::decode_utf8_lossy(line);
+  out += '\n';
+  (void)write_all(STDERR_FILENO, out);
+}
+
+void print_error(std::string message) {
+  message += '\n';
+  (void)write_all(STDERR_FILENO, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A closed pipe then fails the write (EPIPE) instead of killing the process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const std::string program =
+      program_name(argc > 0 && argv[0] != nullptr ? std::optional<std::string_view>(argv[0]) : std::nullopt);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedCommandLine command = parse_command_line(args);
+  if (std::holds_alternative<HelpRequest>(command)) {
+    (void)write_all(STDOUT_FILENO, help_text(program, stream_allows_styling(STDOUT_FILENO)));
+    return 0;
+  }
+  if (const auto* error = std::get_if<ArgumentError>(&command)) {
+    (void)write_all(STDERR_FILENO, argument_error_text(*error, program, stream_allows_styling(STDERR_FILENO)));
+    return kStatusUsage;
+  }
+
+  install_log_sink(print_log_line);
+  Result<GeneratedTexts> texts = generate(std::get<RunRequest>(command).path);
+  if (!texts) {
+    print_error(std::move(texts).error().message);
+    return kStatusFailure;
+  }
+  // The envelope is assembled in memory and then written in one write-all operation.
+  if (const int error_number = write_all(STDOUT_FILENO, write_envelope(*texts))) {
+    print_error(os_error_text(error_number));
+    return kStatusFailure;
+  }
+  return 0;
+}

@@ -1,0 +1,3 @@
+pub struct NotExported {
+    pub value: u8,
+}

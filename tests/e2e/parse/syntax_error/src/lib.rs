@@ -1,0 +1,4 @@
+pub struct Reading {
+    speed: u8
+    name: String,
+}

@@ -1,0 +1,2 @@
+// Café
+pub struct A;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case and compares standard output, standard error and the exit status with
+# the case's expected_stdout, expected_stderr and expected_status, byte for byte.
+#
+#   run_case.sh [--accept] BINARY CASE_DIR
+#
+# The binary runs with the case directory as its working directory, HOME set to an empty temporary
+# directory and CARGO_HOME unset, so no package cache of the machine is seen. Its arguments are the
+# lines of the case's `args` file (one argument per line; an empty file means none), or `src/lib.rs`.
+# With --accept the outputs are written as the case's expected files instead of compared: use it
+# only after checking the output by hand.
+set -uo pipefail
+
+accept=0
+if [[ ${1-} == --accept ]]; then
+  accept=1
+  shift
+fi
+if (($# != 2)); then
+  echo "usage: $0 [--accept] BINARY CASE_DIR" >&2
+  exit 2
+fi
+binary=$(realpath "$1")
+case_dir=$(realpath "$2")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/home"
+
+args=(src/lib.rs)
+if [[ -f $case_dir/args ]]; then
+  args=()
+  while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done <"$case_dir/args"
+fi
+
+(
+  cd "$case_dir" || exit 125
+  unset CARGO_HOME CLICOLOR_FORCE
+  HOME="$work/home" "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
+  echo $? >"$work/status"
+)
+
+if ((accept)); then
+  cp "$work/stdout" "$case_dir/expected_stdout"
+  cp "$work/stderr" "$case_dir/expected_stderr"
+  cp "$work/status" "$case_dir/expected_status"
+  echo "accepted $case_dir (status $(cat "$work/status"))"
+  exit 0
+fi
+
+failed=0
+for stream in stdout stderr status; do
+  expected=$case_dir/expected_$stream
+  if [[ ! -f $expected ]]; then
+    echo "missing $expected"
+    failed=1
+  elif ! cmp -s "$expected" "$work/$stream"; then
+    echo "--- $stream differs (expected, actual):"
+    diff -u --label expected --label actual "$expected" "$work/$stream"
+    failed=1
+  fi
+done
+exit $failed
