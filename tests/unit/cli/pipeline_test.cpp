@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "cli/envelope.h"
+#include "cli/generate.h"
+#include "cli/read_source_file.h"
+#include "cli/terminal_style.h"
+#include "cli/write_all.h"
+
+namespace {
+
+std::string temp_file(const std::string& content) {
+  char name[] = "/tmp/kas_pipeline_XXXXXX";
+  const int fd = mkstemp(name);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(write_all(fd, content), 0);
+  close(fd);
+  return name;
+}
+
+}  // namespace
+
+TEST(ReadSourceFile, FailuresUseTheOsTextInRustForm) {
+  EXPECT_EQ(os_error_text(2), "No such file or directory (os error 2)");
+  auto missing = read_source_file("/nonexistent/kas.rs", "/nonexistent/kas.rs");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/kas.rs': No such file or directory (os error 2)");
+  auto directory = read_source_file("/tmp", "shown");
+  ASSERT_FALSE(directory.ok());
+  EXPECT_EQ(directory.error().message, "Failed to read file 'shown': Is a directory (os error 21)");
+
+  const std::string bad = temp_file("pub struct A;\n// \xc3\x28\n");
+  auto invalid = read_source_file(bad, "bad.rs");
+  std::remove(bad.c_str());
+  ASSERT_FALSE(invalid.ok());
+  EXPECT_EQ(invalid.error().message, "Failed to read file 'bad.rs': stream did not contain valid UTF-8");
+}
+
+TEST(Generate, PathTextIsLossyAndParseErrorsPassUnchanged) {
+  auto missing = generate("/nonexistent/\xff.rs");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/\xef\xbf\xbd.rs': No such file or directory (os error 2)");
+
+  const std::string broken = temp_file("pub struct A {\n    a: u8\n    b: u8,\n}\n");
+  auto parse_error = generate(broken);
+  std::remove(broken.c_str());
+  ASSERT_FALSE(parse_error.ok());
+  EXPECT_EQ(parse_error.error().message, "expected `,` or `}`");
+}
+
+TEST(Generate, StarCommentReachesTheParserAsADocComment) {
+  // A doc comment with no item after it is a parse error, which shows that the comment was turned
+  // into one; the same comment without the star is accepted.
+  const std::string doc = temp_file("pub struct A;\n/*\n * x\n */\n");
+  const std::string plain = temp_file("pub struct A;\n/*\n x\n */\n");
+  auto doc_result = generate(doc);
+  auto plain_result = generate(plain);
+  std::remove(doc.c_str());
+  std::remove(plain.c_str());
+  EXPECT_FALSE(doc_result.ok());
+  EXPECT_TRUE(plain_result.ok());
+}
+
+TEST(Envelope, CompactObjectWithBothTextsEscaped) {
+  EXPECT_EQ(write_envelope(GeneratedTexts{"{\n  \"a\": \"t\\tb\"\n}", "caf\xc3\xa9"}),
+            R"({"schema":"{\n  \"a\": \"t\\tb\"\n}","document":")" "caf\xc3\xa9" R"("})");
+}
+
+TEST(TerminalStyle, EnvironmentAndTerminalDecide) {
+  struct Case {
+    bool terminal;
+    const char* no_color;
+    const char* force;
+    const char* clicolor;
+    const char* term;
+    bool styled;
+  };
+  const Case cases[] = {
+      {true, nullptr, nullptr, nullptr, "xterm", true},
+      {false, nullptr, nullptr, nullptr, "xterm", false},
+      {true, "1", nullptr, nullptr, "xterm", false},
+      {true, "", nullptr, nullptr, "xterm", true},  // an empty NO_COLOR does not count
+      {true, nullptr, nullptr, "0", "xterm", false},
+      {true, nullptr, nullptr, "1", "xterm", true},
+      {false, nullptr, "1", nullptr, nullptr, true},
+      {false, nullptr, "0", nullptr, nullptr, false},
+      {true, nullptr, nullptr, nullptr, "dumb", false},
+      {true, nullptr, nullptr, nullptr, nullptr, false},
+      {true, nullptr, nullptr, "1", "dumb", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(styling_allowed(c.terminal, c.no_color, c.force, c.clicolor, c.term, nullptr), c.styled)
+        << c.terminal << (c.no_color ? c.no_color : "-") << (c.force ? c.force : "-") << (c.clicolor ? c.clicolor : "-");
+}
