@@ -2,14 +2,18 @@
 // The state one generation run shares between the walk, type resolution and the foreign-type
 // search. Created by `generate`, passed by reference, freed when `generate` returns.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "syntax/parse.h"
 #include "types/builtin_types.h"
+#include "types/type_items.h"
 #include "types/type_registry.h"
 
 struct WalkContext {
@@ -27,4 +31,14 @@ struct WalkContext {
   std::map<std::string, std::string, std::less<>> candidate_packages;  // file path -> package name
   // Candidate files parsed so far, by path; a null entry records a file that could not be parsed.
   std::map<std::string, std::unique_ptr<syntax::ParsedFile>, std::less<>> parsed_files;
+
+  // Type items of each source file searched so far (the root file and parsed candidates, which
+  // stay in place for the whole run), built on the first lookup in that file.
+  std::unordered_map<const syntax::File*, TypeItemIndex> type_items;
+  // Type aliases whose target is being resolved, by file and identifier, with the registry's size
+  // when the resolution began. An alias is registered only after its target; meeting it again
+  // while nothing new has been registered means its target leads back to it without end.
+  std::map<std::pair<const syntax::File*, std::string_view>, std::size_t> aliases_in_progress;
+  // How many type definitions are being analysed inside each other right now.
+  std::uint32_t definition_depth = 0;
 };

@@ -1,0 +1,9 @@
+#pragma once
+// "Unique" fields: simple values with a level of at least 1.
+
+#include <vector>
+
+#include "model/generation_error.h"
+#include "model/type_entry.h"
+
+Status check_unique(const std::vector<TypeEntry>& types);

@@ -1,0 +1,76 @@
+#include "types/explore_type.h"
+
+#include <string>
+
+#include "foreign/explore_foreign.h"
+#include "types/explore_items.h"
+#include "types/path_text.h"
+
+namespace {
+
+// Definitions nested deeper than this (a field's type whose field's type whose ...) end the run
+// with an error instead of exhausting the stack; real schemas stay far below it.
+constexpr std::uint32_t kMaxDefinitionDepth = 1000;
+
+const syntax::Item* find_type_item(WalkContext& context, const syntax::ParsedFile& source, std::string_view ident) {
+  auto [it, inserted] = context.type_items.try_emplace(&source.file);
+  if (inserted) it->second = build_type_item_index(source.file);
+  auto found = it->second.items.find(ident);
+  return found == it->second.items.end() ? nullptr : found->second;
+}
+
+struct DepthGuard {
+  std::uint32_t& depth;
+  explicit DepthGuard(std::uint32_t& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+Result<TypeEntry> explore_item(WalkContext& context, const ItemRequest& request) {
+  DepthGuard guard(context.definition_depth);
+  if (context.definition_depth > kMaxDefinitionDepth)
+    return make_error("Type " + std::string(request.item.ident) + " is nested too deeply: more than " +
+                      std::to_string(kMaxDefinitionDepth) + " type definitions inside each other");
+  switch (request.item.kind) {
+    case syntax::ItemKind::Struct: return explore_struct(context, request);
+    case syntax::ItemKind::Enum: return explore_enum(context, request);
+    default: return explore_alias(context, request);
+  }
+}
+
+}  // namespace
+
+TypeEntry make_reference(const TypeEntry& stored, std::string_view name, std::string_view type) {
+  TypeEntry reference;
+  reference.ID = stored.ID;
+  reference.NativeName = std::string(name);
+  reference.Type = std::string(type);
+  reference.BuiltinType = false;
+  reference.ForeignSchema = stored.ForeignSchema;
+  if (const Attribute* fqn = find_attribute(stored.Attributes, "FullyQualifiedName"))
+    reference.Attributes.push_back(*fqn);
+  return reference;
+}
+
+Result<TypeEntry> explore_type(WalkContext& context, const syntax::ParsedFile& source, std::string_view path,
+                               std::string_view name, bool search_foreign) {
+  const std::string path_key(path);
+  if (const TypeEntry* stored = context.registry.find(path_key))
+    return make_reference(*stored, name, last_path_segment(path));
+
+  auto mapped = context.reexports.find(path);
+  const std::string key = mapped == context.reexports.end() ? path_key : mapped->second;
+  if (const TypeEntry* stored = context.registry.find(key)) {
+    TypeEntry copy = *stored;
+    TypeEntry reference = make_reference(copy, name, last_path_segment(path));
+    context.registry.insert_or_assign(path_key, std::move(copy));
+    return reference;
+  }
+
+  if (const syntax::Item* item = find_type_item(context, source, key))
+    return explore_item(context, ItemRequest{source, *item, path, key, name});
+
+  if (search_foreign) return explore_foreign(context, source, path, key, name);
+  return make_error("Type not defined " + path_key);
+}
