@@ -194,6 +194,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode.size() > 1 && mode[0] == '-' && mode != "--") return usage();
+  // One write per result line: parallel runs share the output file, and a block-buffered
+  // stream would split lines between them.
+  std::setvbuf(stdout, nullptr, _IOLBF, 1 << 12);
   int status = 0;
   for (int i = (mode == "--") ? 2 : 1; i < argc; ++i) {
     ParsedFile parsed;

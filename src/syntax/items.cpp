@@ -170,6 +170,7 @@ void parse_macro_item(Parser& p, Item& item) {
 }  // namespace
 
 bool at_item_start(const Parser& p) {
+  if (!p.at_kind(TokenKind::Ident)) return false;  // a Punct's detail is its character, not a keyword
   if (p.at_kw(Keyword::Pub)) return true;
   if (p.at_kw(Keyword::Crate)) return !p.at_op("::", 1);  // 2015 `crate fn f()`
   if (at_fn_start(p) || at_static_start(p) || at_foreign_mod(p) || at_trait_start(p) || at_impl_start(p) ||

@@ -45,15 +45,15 @@ void parse_impl(Parser& p, Item& item) {
   p.expect_kw(Keyword::Impl, "impl");
   if (at_impl_generics(p)) parse_generics(p, item.generics);
   p.eat_kw(Keyword::Const);
-  bool negative = p.eat('!');
+  // `impl !Trait for T`; `impl ! {}` implements the never type.
+  if (p.at('!') && !p.at_open('{', 1) && !p.at_kw(Keyword::Where, 1)) p.bump();
   Type first = parse_type(p);
   if (p.eat_kw(Keyword::For)) {
     if (first.kind != TypeKind::Path) p.fail_at(p.toks[first.tokens.begin].offset, "expected a trait, found type");
     item.trait_path = std::move(first.path);
     item.type = parse_type(p);
-  } else if (negative) {
-    p.fail_expected("`for`");
   } else {
+    // `impl !Trait {}` parses (a later check refuses a negative inherent impl).
     item.type = std::move(first);
   }
   parse_where_clause(p, item.generics);

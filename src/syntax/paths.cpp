@@ -108,7 +108,8 @@ PathSegment parse_segment(Parser& p, PathStyle style) {
   p.bump();
   if (style != PathStyle::Mod) {
     bool turbofish = p.at_op("::") && p.at('<', 2);
-    if (turbofish || (style == PathStyle::Type && p.at('<'))) {
+    // `<=` is an operator, never generic arguments: `x as u64 <= y`.
+    if (turbofish || (style == PathStyle::Type && p.at('<') && !p.at_op("<="))) {
       if (turbofish) p.eat_op("::");
       seg.args_kind = PathArgsKind::Angle;
       seg.args = parse_angle_args(p);

@@ -1,10 +1,63 @@
-// Placeholder until statement parsing lands: a block is stepped over as a token tree.
-#include "syntax/parser.h"
+// Blocks and statements: `let` (with a type, an initializer and an `else` block), items declared
+// in a body (they go to `Parser::item_sink`), expression statements, macro statements and empty
+// `;`. An expression statement needs its `;` unless it ends the block or is block-like
+// (`if`, `match`, a block, a loop, a braced macro).
+#include "syntax/expressions.h"
 
 namespace syntax {
+namespace {
+
+// `let P: T = e else { ... };` at `let`.
+void parse_let(Parser& p) {
+  p.bump();
+  parse_pattern(p);
+  if (p.at(':') && !p.at_op("::")) {
+    p.bump();
+    parse_type(p);
+  }
+  if (p.at('=') && !p.at_op("==")) {
+    p.bump();
+    parse_expr_with(p, 0);
+    if (p.eat_kw(Keyword::Else)) parse_block(p);
+  }
+  p.expect(';');
+}
+
+void parse_statement(Parser& p) {
+  if (p.eat(';')) return;
+  std::vector<Attribute> attrs;
+  parse_outer_attrs(p, attrs);
+  if (p.at_end()) p.fail("expected statement after outer attribute");
+  if (p.at_kw(Keyword::Let)) {
+    parse_let(p);
+    return;
+  }
+  if (at_item_start(p)) {
+    Item item = parse_item(p, std::move(attrs));
+    if (p.item_sink != nullptr) p.item_sink->push_back(std::move(item));
+    return;
+  }
+  bool block_like = false;
+  parse_expr_with(p, kStmt, &block_like);
+  if (p.eat(';') || p.at_end() || block_like) return;
+  p.fail_expected("`;`");
+}
+
+}  // namespace
+
 void parse_block(Parser& p) {
   if (!p.at_open('{')) p.fail_expected("`{`");
-  p.pos = p.toks[p.pos].partner + 1;
+  NestingGuard guard(p);
+  BuildOff off(p);
+  std::uint32_t outer = p.enter_group();
+  parse_block_contents(p);
+  p.leave_group(outer);
 }
-void parse_block_contents(Parser& p) { p.pos = p.end; }
+
+void parse_block_contents(Parser& p) {
+  std::vector<Attribute> inner;
+  parse_inner_attrs(p, inner);
+  while (!p.at_end()) parse_statement(p);
+}
+
 }  // namespace syntax
