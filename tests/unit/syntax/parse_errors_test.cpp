@@ -65,7 +65,7 @@ TEST(ParseErrors, StrayAndMissingTokens) {
       {"enum E { 1 }", "expected identifier", "1:10"},
       {"trait T { fn f(&self) }", "unexpected end of input, expected `;` or `{`", "1:23"},
       {"impl X", "unexpected end of input, expected `{`", "1:7"},
-      {"impl ! X {}", "expected `for`", "1:10"},
+      {"impl !X for {}", "expected type", "1:13"},
       {"impl fn() for X {}", "expected a trait, found type", "1:6"},
       {"impl<T> X<T> for {}", "expected type", "1:18"},
       {"fn f() -> {}", "expected type", "1:11"},
