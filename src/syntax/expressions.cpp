@@ -160,8 +160,7 @@ void parse_dot_suffix(Parser& p) {
     return;
   }
   if (p.eat_kw(Keyword::Await)) return;
-  if (!p.at_ident()) p.fail_expected("identifier");
-  p.bump();
+  p.expect_ident();
   if (p.at_op("::")) {
     p.eat_op("::");
     if (!p.at('<')) p.fail_expected("`<`");

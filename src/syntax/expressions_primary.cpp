@@ -70,8 +70,11 @@ void parse_struct_fields(Parser& p) {
       break;
     }
     bool index = p.at_kind(TokenKind::Literal) && p.peek().literal() == LiteralKind::Integer;
-    if (!index && !p.at_ident()) p.fail_expected("identifier");
-    p.bump();
+    if (index) {
+      p.bump();
+    } else {
+      p.expect_ident();
+    }
     if (p.at(':') && !p.at_op("::")) {
       p.bump();
       parse_expr_with(p, 0);
