@@ -1,5 +1,3 @@
-// The reader covers the function's name, parameters, attribute records and doc texts. Its string
-// resources, permissions and data schema type are not read yet.
 #include "package/export_function.h"
 
 #include <string>
@@ -8,12 +6,15 @@
 #include "attributes/doc_text.h"
 #include "attributes/read_attributes.h"
 #include "cli/log.h"
+#include "package/function_data_schema.h"
+#include "protocol/function_resources.h"
 #include "types/resolve_type.h"
 
 namespace {
 
 // A typed argument with a plain identifier pattern becomes a parameter; receivers and other
-// patterns are passed over.
+// patterns (tuples, `_`, structs) are passed over. A parameter is a value the caller hands over:
+// it may be neither borrowed through `ref` nor rebound through `mut`.
 Status add_parameter(WalkContext& context, const syntax::ParsedFile& file, const syntax::FnArg& arg,
                      ExportedFunction& function) {
   if (arg.is_receiver || !arg.type || arg.pat.kind != syntax::PatKind::Ident) return std::nullopt;
@@ -42,6 +43,7 @@ Result<std::optional<ExportedFunction>> export_function(WalkContext& context, co
   if (*ignored) return std::optional<ExportedFunction>();
 
   ExportedFunction function;
+  function.NativeName = std::string(item.sig.ident);
   for (const syntax::FnArg& arg : item.sig.inputs)
     if (Status failed = add_parameter(context, file, arg, function)) return std::move(*failed);
 
@@ -49,11 +51,13 @@ Result<std::optional<ExportedFunction>> export_function(WalkContext& context, co
   Result<AttributeList> records = read_attributes(attrs);
   if (!records) return std::move(records).error();
   function.Attributes = std::move(records).value();
+  if (Status failed = apply_function_resources(file, function)) return std::move(*failed);
 
   DocText doc = read_description(attrs);
   function.DisplayName = std::move(doc.DisplayName);
   function.Description = std::move(doc.Description);
   function.DocumentProperties = std::move(doc.DocumentProperties);
-  function.NativeName = std::string(item.sig.ident);
+
+  if (Status failed = resolve_function_data_schema(context, file, function)) return std::move(*failed);
   return std::optional<ExportedFunction>(std::move(function));
 }
