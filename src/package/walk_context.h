@@ -39,6 +39,6 @@ struct WalkContext {
   // when the resolution began. An alias is registered only after its target; meeting it again
   // while nothing new has been registered means its target leads back to it without end.
   std::map<std::pair<const syntax::File*, std::string_view>, std::size_t> aliases_in_progress;
-  // How many type definitions are being analysed inside each other right now.
-  std::uint32_t definition_depth = 0;
+  // How many type resolutions and definition analyses are running inside each other right now.
+  std::uint32_t resolution_depth = 0;
 };

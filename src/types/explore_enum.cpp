@@ -12,6 +12,7 @@
 #include "syntax/literal.h"
 #include "types/derive_test.h"
 #include "types/explore_items.h"
+#include "types/frame_size.h"
 #include "types/resolve_type.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct VariantContext {
   bool is_union;
 };
 
-Result<TypeEntry> build_variant(const VariantContext& v, const syntax::Variant& variant, std::int32_t position) {
+KAS_OUT_OF_LINE Result<TypeEntry> build_variant(const VariantContext& v, const syntax::Variant& variant, std::int32_t position) {
   const std::string ident(variant.ident);
   const std::string where = "Enum " + std::string(v.path) + " variant " + ident;
   log_line("  Variant: " + ident);
@@ -76,6 +77,37 @@ Result<TypeEntry> build_variant(const VariantContext& v, const syntax::Variant& 
   return number;
 }
 
+// The variant's texts and records, set on its entry without any rule.
+KAS_OUT_OF_LINE Status describe_variant(const syntax::ParsedFile& source, const syntax::Variant& variant,
+                                        TypeEntry& entry) {
+  SourceAttributes attrs = collect_source_attributes(source.buffer, variant.attrs);
+  apply_description(entry, attrs);
+  Result<AttributeList> records = read_attributes(attrs);
+  if (!records) return std::move(records).error();
+  for (const Attribute& record : *records) set_attribute(entry.Attributes, record.Name, record.Value);
+  return std::nullopt;
+}
+
+// Builds the Union or Enumeration without its variants and registers it; returns the enum's records.
+KAS_OUT_OF_LINE Result<AttributeList> register_enum(WalkContext& context, const ItemRequest& request, bool is_union) {
+  SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
+  TypeEntry definition = make_builtin_entry(0, is_union ? "Union" : "Enumeration");
+  definition.NativeName = std::string(request.item.ident);
+  apply_description(definition, attrs);
+
+  Result<AttributeList> records = read_attributes(attrs);
+  if (!records) return records;
+  for (const Attribute& record : *records) {
+    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
+    set_attribute(definition.Attributes, record.Name, record.Value);
+  }
+  if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
+
+  definition.ForeignSchema.clear();
+  store_definition(context, request.key, request.path, definition);
+  return records;
+}
+
 }  // namespace
 
 Result<TypeEntry> explore_enum(WalkContext& context, const ItemRequest& request) {
@@ -86,21 +118,8 @@ Result<TypeEntry> explore_enum(WalkContext& context, const ItemRequest& request)
 
   bool is_union = false;
   for (const syntax::Variant& variant : item.variants) is_union = is_union || carries_data(variant);
-  SourceAttributes attrs = collect_source_attributes(request.source.buffer, item.attrs);
-  TypeEntry definition = make_builtin_entry(0, is_union ? "Union" : "Enumeration");
-  definition.NativeName = ident;
-  apply_description(definition, attrs);
-
-  Result<AttributeList> records = read_attributes(attrs);
+  Result<AttributeList> records = register_enum(context, request, is_union);
   if (!records) return std::move(records).error();
-  for (const Attribute& record : *records) {
-    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
-    set_attribute(definition.Attributes, record.Name, record.Value);
-  }
-  if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
-
-  definition.ForeignSchema.clear();
-  store_definition(context, request.key, request.path, definition);
 
   if (!derives_avro_decode(request.source.buffer, item.attrs))
     return make_error("Type '" + ident + "' must derive KestrionAvroDecode");
@@ -113,11 +132,7 @@ Result<TypeEntry> explore_enum(WalkContext& context, const ItemRequest& request)
   for (const syntax::Variant& variant : item.variants) {
     Result<TypeEntry> entry = build_variant(v, variant, position++);
     if (!entry) return std::move(entry).error();
-    SourceAttributes variant_attrs = collect_source_attributes(request.source.buffer, variant.attrs);
-    apply_description(*entry, variant_attrs);
-    Result<AttributeList> variant_records = read_attributes(variant_attrs);
-    if (!variant_records) return std::move(variant_records).error();
-    for (const Attribute& record : *variant_records) set_attribute(entry->Attributes, record.Name, record.Value);
+    if (Status failed = describe_variant(request.source, variant, *entry)) return std::move(*failed);
     children.push_back(std::move(entry).value());
   }
 

@@ -9,6 +9,7 @@
 #include "protocol/string_resources.h"
 #include "types/derive_test.h"
 #include "types/explore_items.h"
+#include "types/frame_size.h"
 
 namespace {
 
@@ -22,6 +23,23 @@ Status set_struct_attributes(TypeEntry& definition, const AttributeList& records
   return std::nullopt;
 }
 
+// Builds the Table without its fields and registers it; returns the struct's records.
+KAS_OUT_OF_LINE Result<AttributeList> register_struct(WalkContext& context, const ItemRequest& request) {
+  SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
+  TypeEntry definition = make_builtin_entry(0, "Table");
+  definition.NativeName = std::string(request.item.ident);
+  apply_description(definition, attrs);
+
+  Result<AttributeList> records = read_attributes(attrs);
+  if (!records) return records;
+  if (Status failed = set_struct_attributes(definition, *records)) return std::move(*failed);
+  if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
+
+  definition.ForeignSchema.clear();
+  store_definition(context, request.key, request.path, definition);
+  return records;
+}
+
 }  // namespace
 
 Result<TypeEntry> explore_struct(WalkContext& context, const ItemRequest& request) {
@@ -29,19 +47,8 @@ Result<TypeEntry> explore_struct(WalkContext& context, const ItemRequest& reques
   const std::string ident(item.ident);
   log_line("Found struct: " + ident);
   if (Status failed = check_public(item, "Struct")) return std::move(*failed);
-
-  SourceAttributes attrs = collect_source_attributes(request.source.buffer, item.attrs);
-  TypeEntry definition = make_builtin_entry(0, "Table");
-  definition.NativeName = ident;
-  apply_description(definition, attrs);
-
-  Result<AttributeList> records = read_attributes(attrs);
+  Result<AttributeList> records = register_struct(context, request);
   if (!records) return std::move(records).error();
-  if (Status failed = set_struct_attributes(definition, *records)) return std::move(*failed);
-  if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
-
-  definition.ForeignSchema.clear();
-  store_definition(context, request.key, request.path, definition);
 
   if (!derives_avro_decode(request.source.buffer, item.attrs))
     return make_error("Type '" + ident + "' must derive KestrionAvroDecode");

@@ -4,13 +4,11 @@
 
 #include "foreign/explore_foreign.h"
 #include "types/explore_items.h"
+#include "types/frame_size.h"
 #include "types/path_text.h"
+#include "types/resolution_depth.h"
 
 namespace {
-
-// Definitions nested deeper than this (a field's type whose field's type whose ...) end the run
-// with an error instead of exhausting the stack; real schemas stay far below it.
-constexpr std::uint32_t kMaxDefinitionDepth = 1000;
 
 const syntax::Item* find_type_item(WalkContext& context, const syntax::ParsedFile& source, std::string_view ident) {
   auto [it, inserted] = context.type_items.try_emplace(&source.file);
@@ -19,24 +17,24 @@ const syntax::Item* find_type_item(WalkContext& context, const syntax::ParsedFil
   return found == it->second.items.end() ? nullptr : found->second;
 }
 
-struct DepthGuard {
-  std::uint32_t& depth;
-  explicit DepthGuard(std::uint32_t& d) : depth(d) { ++depth; }
-  ~DepthGuard() { --depth; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
-};
-
-Result<TypeEntry> explore_item(WalkContext& context, const ItemRequest& request) {
-  DepthGuard guard(context.definition_depth);
-  if (context.definition_depth > kMaxDefinitionDepth)
-    return make_error("Type " + std::string(request.item.ident) + " is nested too deeply: more than " +
-                      std::to_string(kMaxDefinitionDepth) + " type definitions inside each other");
+KAS_OUT_OF_LINE Result<TypeEntry> explore_item(WalkContext& context, const ItemRequest& request) {
+  ResolutionLevel level(context, request.item.ident);
+  if (level.exceeded) return std::move(*level.exceeded);
   switch (request.item.kind) {
     case syntax::ItemKind::Struct: return explore_struct(context, request);
     case syntax::ItemKind::Enum: return explore_enum(context, request);
     default: return explore_alias(context, request);
   }
+}
+
+// A name re-exported under another one: the entry registered under the original is registered
+// under the requested path text too.
+KAS_OUT_OF_LINE TypeEntry register_reexport(WalkContext& context, const std::string& key, const std::string& path,
+                                            std::string_view name) {
+  TypeEntry copy = *context.registry.find(key);
+  TypeEntry reference = make_reference(copy, name, last_path_segment(path));
+  context.registry.insert_or_assign(path, std::move(copy));
+  return reference;
 }
 
 }  // namespace
@@ -61,12 +59,7 @@ Result<TypeEntry> explore_type(WalkContext& context, const syntax::ParsedFile& s
 
   auto mapped = context.reexports.find(path);
   const std::string key = mapped == context.reexports.end() ? path_key : mapped->second;
-  if (const TypeEntry* stored = context.registry.find(key)) {
-    TypeEntry copy = *stored;
-    TypeEntry reference = make_reference(copy, name, last_path_segment(path));
-    context.registry.insert_or_assign(path_key, std::move(copy));
-    return reference;
-  }
+  if (context.registry.contains(key)) return register_reexport(context, key, path_key, name);
 
   if (const syntax::Item* item = find_type_item(context, source, key))
     return explore_item(context, ItemRequest{source, *item, path, key, name});

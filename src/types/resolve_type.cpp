@@ -9,7 +9,9 @@
 #include "syntax/render.h"
 #include "types/decorate_entry.h"
 #include "types/explore_type.h"
+#include "types/frame_size.h"
 #include "types/path_text.h"
+#include "types/resolution_depth.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ bool is_one_of(std::string_view path, std::string_view a, std::string_view b, st
 }
 
 // A Kestrion type written with a path prefix must be written `kestrion::Name`.
-Status check_builtin_prefix(std::string_view path) {
+KAS_OUT_OF_LINE Status check_builtin_prefix(std::string_view path) {
   std::string_view last = last_path_segment(path);
   if (path.find("::") == std::string_view::npos) return std::nullopt;
   for (std::string_view name : kKestrionTypes) {
@@ -56,7 +58,7 @@ bool is_u8(const syntax::Type& type) {
 
 // `Vec<u8>` is a byte list; any other `Vec<T>` a list whose one child is T. The doc comment's part
 // after its separator line, attribute lines included, describes the element.
-Result<TypeEntry> resolve_vec(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
+KAS_OUT_OF_LINE Result<TypeEntry> resolve_vec(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
                               const syntax::Type& element, std::string_view name, const SourceAttributes& attributes) {
   SplitAttributes split = split_doc_at_separator(attributes);
   TypeEntry entry = make_builtin_entry(22, "Bytes");
@@ -76,7 +78,7 @@ Result<TypeEntry> resolve_vec(WalkContext& context, const syntax::ParsedFile& so
 }
 
 // Built-ins, `Option`, `Box` and named types, before their decoration.
-Result<TypeEntry> resolve_undecorated(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
+KAS_OUT_OF_LINE Result<TypeEntry> resolve_undecorated(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
                                       const std::string& path, std::string_view name,
                                       const SourceAttributes& attributes) {
   if (const TypeEntry* builtin = context.builtins.find(path)) {
@@ -105,6 +107,8 @@ Result<TypeEntry> resolve_type(WalkContext& context, const syntax::ParsedFile& s
   if (type.kind != syntax::TypeKind::Path) return make_error("Invalid type " + std::string(name));
   const std::string path = path_text(type.path);
   log_line("TypePath: " + path);
+  ResolutionLevel level(context, path);
+  if (level.exceeded) return std::move(*level.exceeded);
   if (Status failed = check_builtin_prefix(path)) return std::move(*failed);
 
   if (!context.builtins.find(path) && is_one_of(path, "Vec", "std::vec::Vec", "alloc::vec::Vec")) {
