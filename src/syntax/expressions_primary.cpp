@@ -132,7 +132,7 @@ Expr parse_closure(Parser& p, Restrictions r) {
   }
   if (p.eat_op("->")) {
     // With a return type the body must be a block.
-    parse_type_no_bounds(p);
+    parse_type(p);
     parse_block(p);
   } else {
     parse_expr_with(p, r & kNoStruct);

@@ -89,7 +89,7 @@ TEST(Expressions, EveryFamilyParsesInABody) {
       "S {}", "S { a, b: 1 }", "S { a, ..base }", "S { 0: x, 1: y }", "a::S::<u8> { a }", "Self { a }",
       "S { #[cfg(a)] a: 1 }", "<S as T>::A { a: 1 }",
       // closures
-      "|| 1", "| | 1", "|a| a + 1", "|a: u8, (b, c)| -> u8 { a }", "move |x| x", "async || {}",
+      "|| 1", "| | 1", "|a| a + 1", "|a: u8, (b, c)| -> u8 { a }", "|| -> impl A + B { x }", "move |x| x", "async || {}",
       "async move |x| x", "|&x, mut y, #[a] z| x", "|_| ()", "|x| |y| x + y",
       // blocks and control flow
       "{ 1 }", "unsafe { 1 }", "const { 1 }", "async { 1 }", "async move { x.await }", "'a: { break 'a 1 }",
