@@ -18,7 +18,14 @@ void parse_let(Parser& p) {
   if (p.at('=') && !p.at_op("==")) {
     p.bump();
     parse_expr_with(p, 0);
-    if (p.eat_kw(Keyword::Else)) parse_block(p);
+    if (p.at_kw(Keyword::Else)) {
+      // `let x = if a { b } else { c } else { ... }` would read ambiguously.
+      const Token& last = p.toks[p.pos - 1];
+      if (last.kind == TokenKind::Close && last.punct() == '}')
+        p.fail("right curly brace `}` before `else` in a `let...else` statement not allowed");
+      p.bump();
+      parse_block(p);
+    }
   }
   p.expect(';');
 }
