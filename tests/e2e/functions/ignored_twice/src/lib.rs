@@ -1,0 +1,3 @@
+/// #[kestrion_ignored]
+#[kestrion_ignored]
+pub fn hidden() {}

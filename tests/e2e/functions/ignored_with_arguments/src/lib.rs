@@ -1,0 +1,2 @@
+#[kestrion_ignored(true)]
+pub fn hidden() {}

@@ -1,0 +1,1 @@
+pub fn configure(speed: u8, mut label: String, later: Missing) {}

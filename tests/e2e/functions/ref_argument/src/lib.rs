@@ -1,0 +1,1 @@
+pub fn configure(speed: u8, ref label: String, later: Missing) {}

@@ -1,0 +1,4 @@
+static SAVE_PERMISSIONS: &[&str] = &["read", "write"];
+
+#[kestrion_permissions(SAVE_PERMISSIONS)]
+pub fn save() {}

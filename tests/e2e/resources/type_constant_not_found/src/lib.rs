@@ -1,0 +1,5 @@
+#[kestrion_string_resources(FAN_STRINGS)]
+#[derive(KestrionAvroDecode)]
+pub struct Fan {
+    pub speed: u8,
+}

@@ -1,0 +1,7 @@
+const FAN_STRINGS: &[(&str, &str)] = &[("title", "Title"), (" speed", "Speed")];
+
+#[kestrion_string_resources(FAN_STRINGS)]
+#[derive(KestrionAvroDecode)]
+pub struct Fan {
+    pub speed: u8,
+}
