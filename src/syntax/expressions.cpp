@@ -26,7 +26,20 @@ struct BinaryOp {
   std::uint32_t length = 0;  // in tokens
 };
 
-Expr parse_binary(Parser& p, int min_prec, Restrictions r, bool& block_like);
+// What an operand tells its caller besides its tree.
+struct Operand {
+  bool block_like = false;  // a block-like expression under `kStmt`
+  // The first `let` of a condition's `&&` chain, when there is one: nothing but `&&` may join
+  // such a chain (`let x = y || z` and `let x = y..z` are not conditions).
+  bool has_let = false;
+  std::uint32_t let_token = 0;
+};
+
+Expr parse_binary(Parser& p, int min_prec, Restrictions r, Operand& operand);
+
+[[noreturn]] void fail_let(const Parser& p, const Operand& operand) {
+  p.fail_at(p.toks[operand.let_token].offset, "expected expression, found `let` statement");
+}
 
 // The character after the current punctuation, when the two touch.
 bool followed_by(const Parser& p, char c) { return p.peek().joint() && p.at(c, 1); }
@@ -110,7 +123,7 @@ Expr parse_range_rest(Parser& p, std::uint32_t start, Restrictions r) {
   std::uint32_t length = range_op_length(p);
   p.pos += length;
   if (at_range_end(p, r)) {
-    bool unused = false;
+    Operand unused;
     parse_binary(p, kPrecOr, r & kNoStruct, unused);
   } else if (length == 3) {
     p.fail("inclusive range with no end");
@@ -118,11 +131,12 @@ Expr parse_range_rest(Parser& p, std::uint32_t start, Restrictions r) {
   return other_expr(start, p.pos);
 }
 
-Expr parse_range(Parser& p, Restrictions r, bool& block_like) {
+Expr parse_range(Parser& p, Restrictions r, Operand& operand) {
   std::uint32_t start = p.pos;
   if (range_op_length(p) != 0) return parse_range_rest(p, start, r);
-  Expr lhs = parse_binary(p, kPrecOr, r, block_like);
-  if (block_like || range_op_length(p) == 0) return lhs;
+  Expr lhs = parse_binary(p, kPrecOr, r, operand);
+  if (operand.block_like || range_op_length(p) == 0) return lhs;
+  if (operand.has_let) fail_let(p, operand);
   return parse_range_rest(p, start, r);
 }
 
@@ -251,14 +265,21 @@ Expr parse_unary(Parser& p, Restrictions r, bool& block_like) {
 
 // Binary operators and casts by precedence climbing: each loop iteration takes one operator of
 // at least `min_prec`, its right operand taking only tighter ones (all are left-associative).
-Expr parse_binary(Parser& p, int min_prec, Restrictions r, bool& block_like) {
+Expr parse_binary(Parser& p, int min_prec, Restrictions r, Operand& operand) {
   std::uint32_t start = p.pos;
-  Expr lhs = parse_unary(p, r, block_like);
+  // A `let` can only be the whole operand: unary operators do not pass `kAllowLet` on.
+  if ((r & kAllowLet) != 0 && p.at_kw(Keyword::Let)) {
+    operand.has_let = true;
+    operand.let_token = p.pos;
+  }
+  Expr lhs = parse_unary(p, r, operand.block_like);
   bool after_compare = false;
-  while (!block_like) {
+  while (!operand.block_like) {
     BinaryOp op = peek_binary_op(p);
     if (op.prec == kPrecNone || op.prec < min_prec) break;
     if (op.prec == kPrecCompare && after_compare) p.fail("comparison operators cannot be chained");
+    // The scrutinee of a `let` takes every tighter operator, so only `&&` and `||` come here.
+    if (operand.has_let && op.prec != kPrecAnd) fail_let(p, operand);
     BuildOff off(p);
     p.pos += op.length;
     if (op.prec == kPrecCast) {
@@ -266,8 +287,12 @@ Expr parse_binary(Parser& p, int min_prec, Restrictions r, bool& block_like) {
     } else {
       // A `let` may stand on either side of `&&` in a condition, nowhere else.
       Restrictions rhs = r & (op.prec == kPrecAnd ? (kNoStruct | kAllowLet) : kNoStruct);
-      bool unused = false;
-      parse_binary(p, op.prec + 1, rhs, unused);
+      Operand right;
+      parse_binary(p, op.prec + 1, rhs, right);
+      if (right.has_let && !operand.has_let) {
+        operand.has_let = true;
+        operand.let_token = right.let_token;
+      }
     }
     after_compare = op.prec == kPrecCompare;
     lhs = other_expr(start, p.pos);
@@ -280,10 +305,12 @@ Expr parse_binary(Parser& p, int min_prec, Restrictions r, bool& block_like) {
 Expr parse_expr_with(Parser& p, Restrictions r, bool* block_like) {
   NestingGuard guard(p);
   std::uint32_t start = p.pos;
-  bool complete = false;
-  Expr lhs = parse_range(p, r, complete);
+  Operand operand;
+  Expr lhs = parse_range(p, r, operand);
+  bool complete = operand.block_like;
   if (!complete) {
     if (std::uint32_t length = assign_op_length(p)) {
+      if (operand.has_let) fail_let(p, operand);
       // Right-associative: `a = b = c` is `a = (b = c)`.
       BuildOff off(p);
       p.pos += length;
@@ -296,7 +323,7 @@ Expr parse_expr_with(Parser& p, Restrictions r, bool* block_like) {
 }
 
 Expr parse_let_scrutinee(Parser& p, Restrictions r) {
-  bool unused = false;
+  Operand unused;
   return parse_binary(p, kPrecCompare, r & kNoStruct, unused);
 }
 

@@ -193,6 +193,14 @@ TEST(Expressions, PrecedenceDecidesAcceptance) {
       {"fn f() { if (let x = y) {} }", "expected expression, found `let` statement", "1:14"},
       {"fn f() { if !let x = y {} }", "expected expression, found `let` statement", "1:14"},
       {"fn f() { let x = let y = 1; }", "expected expression, found `let` statement", "1:18"},
+      // Only `&&` joins a chain that holds a `let`.
+      {"fn f() { if let x = y || z {} }", "expected expression, found `let` statement", "1:13"},
+      {"fn f() { if a && let x = y || z {} }", "expected expression, found `let` statement", "1:18"},
+      {"fn f() { if a || let x = y {} }", "expected expression, found `let` statement", "1:18"},
+      {"fn f() { if let x = y..z {} }", "expected expression, found `let` statement", "1:13"},
+      {"fn f() { while let x = y = z {} }", "expected expression, found `let` statement", "1:16"},
+      {"fn f() { if a || b && let x = y {} }", "expected expression, found `let` statement", "1:23"},
+      {"fn f() { if (a || b) && let x = y && c == d {} }", "", "1:1"},
       // Assignment is right-associative and looser than ranges.
       {"fn f() { a = b = 1..2; }", "", "1:1"},
   });
