@@ -45,14 +45,15 @@ std::string quote_literal(const std::string& value) {
 
 SourceAttribute make_source_attribute(const syntax::TokenBuffer& buffer, const syntax::Attribute& attr) {
   SourceAttribute out;
-  out.text = syntax::render_attribute(buffer, attr);
   out.bare_path = attr.form == syntax::AttrForm::Path;
   if (attr.is_doc_comment) {
+    // Only Kestrion attributes are read through their text; a doc comment never is.
     out.is_doc = true;
     out.name = "doc";
     out.doc = std::string(syntax::doc_comment_text(buffer, buffer.tokens[attr.tokens.begin]));
     return out;
   }
+  out.text = syntax::render_attribute(buffer, attr);
 
   const syntax::Token* last = last_segment_token(buffer, attr.path);
   bool raw = last != nullptr && last->raw_ident();

@@ -23,7 +23,8 @@ struct SourceAttribute {
   std::string name;
   // Neither the list form `#[a(...)]` nor the name-value form `#[a = ...]`.
   bool bare_path = false;
-  // The canonical rendering of the whole attribute, e.g. "# [kestrion_number (min = - 5)]".
+  // The canonical rendering of the whole attribute, e.g. "# [kestrion_number (min = - 5)]"; left
+  // empty for a doc comment, which is only ever read through `doc`.
   std::string text;
 };
 

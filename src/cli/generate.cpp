@@ -4,7 +4,6 @@
 #include "cli/read_source_file.h"
 #include "model/document_builder.h"
 #include "model/document_writer.h"
-#include "model/schema_writer.h"
 #include "package/walk_context.h"
 #include "package/walker.h"
 #include "syntax/parse.h"
@@ -27,7 +26,8 @@ Result<GeneratedTexts> generate(const std::string& path) {
   if (!schema) return std::move(schema).error();
 
   GeneratedTexts texts;
-  texts.schema = write_schema(*schema);
+  // The walk has written the schema text for its log already.
+  texts.schema = std::move(context.schema_text);
   Result<std::string> document = write_document(build_document(*schema, parsed));
   if (!document) return std::move(document).error();
   texts.document = std::move(*document);

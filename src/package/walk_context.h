@@ -39,6 +39,9 @@ struct WalkContext {
   // when the resolution began. An alias is registered only after its target; meeting it again
   // while nothing new has been registered means its target leads back to it without end.
   std::map<std::pair<const syntax::File*, std::string_view>, std::size_t> aliases_in_progress;
+  // The schema text that the walk wrote to the log when it finished, which is also the text of the
+  // output's "schema" member: the schema is written once per run.
+  std::string schema_text;
   // How many type resolutions and definition analyses are running inside each other right now.
   std::uint32_t resolution_depth = 0;
 };

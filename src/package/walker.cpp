@@ -154,6 +154,7 @@ Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file
   if (Status failed = run_schema_rules(context, file, schema)) return std::move(*failed);
 
   rewrite_external_types(schema);
-  log_line("Schema JSON:\n" + write_schema(schema));
+  context.schema_text = write_schema(schema);
+  log_line("Schema JSON:\n" + context.schema_text);
   return schema;
 }

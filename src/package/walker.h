@@ -7,4 +7,5 @@
 #include "package/walk_context.h"
 #include "syntax/parse.h"
 
+// On success, `context.schema_text` holds the schema text that the walk logged.
 Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file);

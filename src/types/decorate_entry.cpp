@@ -96,6 +96,14 @@ void apply_number_defaults(TypeEntry& entry) {
 Status decorate_entry(WalkContext& context, const syntax::ParsedFile& source, TypeEntry& entry,
                       const SourceAttributes& attributes) {
   entry.ForeignSchema.clear();
+  if (attributes.empty()) {
+    // No texts and no records: what is left is the number defaults.
+    entry.DisplayName.clear();
+    entry.Description.clear();
+    entry.DocumentProperties.clear();
+    if (entry.Type == "Number") apply_number_defaults(entry);
+    return std::nullopt;
+  }
   DocTexts docs = read_doc_texts(attributes);
   apply_doc_text(entry, std::move(docs.item));
   if (entry.Type == "List" && docs.element && !entry.Children.empty())
@@ -113,6 +121,7 @@ Status decorate_entry(WalkContext& context, const syntax::ParsedFile& source, Ty
 
 Status decorate_list(WalkContext& context, const syntax::ParsedFile& source, TypeEntry& entry,
                      const SourceAttributes& attributes) {
+  if (attributes.empty()) return std::nullopt;  // a new entry, which has no texts or records yet
   apply_doc_text(entry, read_description(attributes));
   Result<AttributeList> records = read_attributes(attributes);
   if (!records) return std::move(records).error();
