@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+#[kestrion_ignored]
+pub struct S {
+    pub a: u8,
+}

@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+#[kestrion_hidden(yes)]
+pub struct S {
+    pub a: u8,
+}

@@ -1,0 +1,2 @@
+#[kestrion_read_only]
+type Level = u8;

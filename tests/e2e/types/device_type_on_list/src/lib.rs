@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct S {
+    #[kestrion_device_type("fan")]
+    pub devices: Vec<KestrionDevice>,
+}

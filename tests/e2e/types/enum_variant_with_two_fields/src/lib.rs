@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub enum E {
+    A(u8, u8),
+}

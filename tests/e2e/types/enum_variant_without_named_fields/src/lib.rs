@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub enum E {
+    A,
+    B {},
+}

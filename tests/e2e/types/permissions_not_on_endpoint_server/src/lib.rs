@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct S {
+    #[kestrion_permissions(PERMS)]
+    pub endpoint: KestrionEndpoint,
+}

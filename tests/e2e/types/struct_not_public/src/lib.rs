@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub(crate) struct S {
+    pub a: u8,
+}

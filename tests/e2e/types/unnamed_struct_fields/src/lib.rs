@@ -1,0 +1,2 @@
+#[derive(KestrionAvroDecode)]
+pub struct S(pub u8);

@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub struct S {
+    pub items: std::vec::Vec,
+}

@@ -1,0 +1,1 @@
+//! #[kestrion_default_locale("en--GB")]

@@ -1,0 +1,1 @@
+//! #[kestrion_use_original_document]

@@ -1,0 +1,2 @@
+//! #[kestrion_types_only]
+//! #[kestrion_types_only]

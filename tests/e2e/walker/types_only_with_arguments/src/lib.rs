@@ -1,0 +1,1 @@
+//! #[kestrion_types_only(true)]
