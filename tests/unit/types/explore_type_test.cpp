@@ -89,6 +89,30 @@ pub enum Shape {
                                       "  Field: h", "TypePath: u16"}));
 }
 
+TEST(ExploreType, UnitVariantsAreNumberedByLiteralOrPosition) {
+  auto w = walk(R"(
+#[derive(KestrionAvroDecode)]
+pub enum E { A, B = 5, C, D = 0x10, F = 0b11u8, G = 1_000, H = -1, I = 2147483647, J = 2147483648, K = 1 + 1, L = (3) }
+)");
+  ASSERT_EQ(w->error, "");
+  EXPECT_EQ(w->type("E"),
+            "E:Enumeration{A:Number[Fixed=0] B:Number[Fixed=5] C:Number[Fixed=2] D:Number[Fixed=16] "
+            "F:Number[Fixed=3] G:Number[Fixed=1000] H:Number[Fixed=6] I:Number[Fixed=2147483647] "
+            "J:Number[Fixed=8] K:Number[Fixed=9] L:Number[Fixed=10]}");
+}
+
+TEST(ExploreType, DeriveTestReadsPathsWithoutSpaces) {
+  const std::string body = " pub struct S { a: bool }";
+  EXPECT_EQ(walk_error("#[derive(kestrion :: KestrionAvroDecode)]" + body), "");
+  EXPECT_EQ(walk_error("#[derive(Debug)] #[derive(Clone, KestrionAvroDecode,)]" + body), "");
+  EXPECT_EQ(walk_error("#[kestrion_hidden] #[derive = \"KestrionAvroDecode\"]" + body),
+            "Type 'S' must derive KestrionAvroDecode");
+  EXPECT_EQ(walk_error("#[kestrion_hidden] #[derive(other::KestrionAvroDecode)]" + body),
+            "Type 'S' must derive KestrionAvroDecode");
+  EXPECT_EQ(walk_error("#[kestrion_hidden] #[derive(KestrionAvroDecode<T>)]" + body),
+            "Type 'S' must derive KestrionAvroDecode");
+}
+
 TEST(ExploreType, StructAndEnumErrors) {
   const std::string derive = "#[derive(KestrionAvroDecode)]\n";
   struct Case {

@@ -125,6 +125,9 @@ TEST(ResolveType, Errors) {
        "type Device"},
       {"#[kestrion_device_type(fan)] a: Vec<u8>",
        "error: Attribute kestrion_device_type can only be applied to a KestrionDevice field, but found type Bytes"},
+      {"#[kestrion_virtual_device_type(x)] a: Vec<u8>",
+       "error: Attribute kestrion_virtual_device_type can only be applied to a KestrionVirtualDevice field, but found "
+       "type Bytes"},
       {"#[kestrion_virtual_device_type(x)] a: Vec<KestrionVirtualDevice>",
        "error: Attribute kestrion_virtual_device_type can only be applied to a KestrionVirtualDevice field, but found "
        "type List"},
@@ -139,6 +142,21 @@ TEST(ResolveType, Errors) {
       {"#[kestrion_ignored] a: u8", "error: #[kestrion_ignored] can only be applied to a function"},
       {"/// #[kestrion_foo]\na: u8", "error: Unknown Kestrion attribute 'kestrion_foo'"},
   });
+}
+
+TEST(ResolveType, EndpointServerPermissionsNameTheConstantsEntries) {
+  auto w = walk(R"(
+const PERMS: &[&str] = &["read", "write"];
+#[derive(KestrionAvroDecode)]
+pub struct S {
+    #[kestrion_endpoint_server]
+    #[kestrion_permissions(PERMS)]
+    server: Option<KestrionEndpoint>,
+}
+)");
+  ASSERT_EQ(w->error, "");
+  EXPECT_EQ(show(w->entry("S")->Children[0]),
+            "server:Endpoint[EndpointServer=true,Permissions=read,write,Nullable=true]<Option < KestrionEndpoint >>");
 }
 
 TEST(ResolveType, ListDocSeparator) {
