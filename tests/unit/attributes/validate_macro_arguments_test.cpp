@@ -120,12 +120,32 @@ TEST(ValidateMacroArguments, KeyedAndCountedRows) {
       {"kestrion_enum", "\"a\" , \"b\"", ""},
       {"kestrion_enum", "values = [\"a\" , \"b\"]", ""},
       {"kestrion_enum", "items = [\"a\"]", "Invalid parameter key 'items' in macro 'kestrion_enum'"},
+      // enum source: one string literal, positional.
+      {"kestrion_enum_source", "\"^.items\"", ""},
+      {"kestrion_enum_source", "r#\"$.a\"#", ""},
+      {"kestrion_enum_source", "items", "Macro 'kestrion_enum_source' expects exactly one string path"},
+      {"kestrion_enum_source", std::nullopt, "Macro 'kestrion_enum_source' expects exactly one string path"},
+      {"kestrion_enum_source", "path = \"a\"", "Macro 'kestrion_enum_source' expects exactly one string path"},
+      {"kestrion_enum_source", "\"a\" , \"b\"", "Macro 'kestrion_enum_source' expects exactly one string path"},
+      // string resources: one identifier that is not a keyword, positional.
+      {"kestrion_string_resources", "STRINGS", ""},
+      {"kestrion_string_resources", "r#type", ""},
+      {"kestrion_string_resources", "\"STRINGS\"",
+       "Macro 'kestrion_string_resources' expects exactly one positional resource identifier"},
+      {"kestrion_string_resources", "type",
+       "Macro 'kestrion_string_resources' expects exactly one positional resource identifier"},
+      {"kestrion_string_resources", "name = A",
+       "Macro 'kestrion_string_resources' expects exactly one positional resource identifier"},
+      {"kestrion_string_resources", std::nullopt,
+       "Macro 'kestrion_string_resources' expects exactly one positional resource identifier"},
       // permissions: the count is checked before the argument itself.
       {"kestrion_permissions", std::nullopt,
        "Macro 'kestrion_permissions' expects exactly 1 constant identifier, but found 0 arguments"},
       {"kestrion_permissions", "A , B",
        "Macro 'kestrion_permissions' expects exactly 1 constant identifier, but found 2 arguments"},
       {"kestrion_permissions", "p = A", "Macro 'kestrion_permissions' expects a constant identifier"},
+      {"kestrion_permissions", "\"A\"", "Macro 'kestrion_permissions' expects a constant identifier"},
+      {"kestrion_permissions", "PERMS", ""},
   });
 }
 
