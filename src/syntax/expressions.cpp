@@ -7,6 +7,7 @@ namespace syntax {
 namespace {
 
 // Binding strength of the binary operators, loosest first; 0 is "no binary operator here".
+// Assignment and ranges are looser still; `parse_expr_with` and `parse_range` read them.
 enum Precedence : int {
   kPrecNone = 0,
   kPrecOr = 3,       // `||`
