@@ -81,6 +81,7 @@ void apply_number_defaults(TypeEntry& entry) {
   const std::string number_type = entry.NativeType.empty() ? entry.Type : entry.NativeType;
   const char first = number_type.empty() ? '\0' : number_type.front();
   if (first != 'u' && first != 'i' && first != 'f') return;
+  entry.Attributes.reserve(entry.Attributes.size() + 4);
   if (!has_attribute(entry.Attributes, "NumberType")) add_attribute(entry.Attributes, "NumberType", number_type);
   for (const Bounds& bounds : kBounds) {
     if (bounds.type != number_type) continue;

@@ -2,6 +2,8 @@
 // numbering and the schema log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "../walk_fixture.h"
