@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+#[kestrion_export(body)]
+pub struct Message {
+    pub body: String,
+}

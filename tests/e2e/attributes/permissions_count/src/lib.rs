@@ -1,0 +1,2 @@
+#[kestrion_permissions(CAMERA, MICROPHONE)]
+pub fn record() {}

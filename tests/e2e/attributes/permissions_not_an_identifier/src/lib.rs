@@ -1,0 +1,2 @@
+#[kestrion_permissions(crate::PERMISSIONS)]
+pub type Server = KestrionEndpoint;

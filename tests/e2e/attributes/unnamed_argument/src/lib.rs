@@ -1,0 +1,1 @@
+pub fn rename(#[kestrion_size(-1)] name: String) {}

@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct Row {
+    #[kestrion_chart_channel(x, role = y)]
+    pub time: u32,
+}

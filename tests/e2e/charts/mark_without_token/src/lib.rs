@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+#[kestrion_chart]
+pub struct Samples {
+    pub values: Vec<u8>,
+}
