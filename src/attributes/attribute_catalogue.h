@@ -2,7 +2,7 @@
 // The known Kestrion attributes and the records each one makes:
 //
 //   #[kestrion_read_only]                     -> ReadOnly = "true"
-//   #[kestrion_number(min = -5, max: 10)]     -> NumberMin = "- 5", NumberMax = "10"
+//   #[kestrion_number(min = -5, max: 10)]     -> NumberMin = "-5", NumberMax = "10"
 //   #[kestrion_chart(bar)]                    -> Chart = "bar"
 //
 // The values are cut from the argument text of the attribute's canonical rendering, so a path
