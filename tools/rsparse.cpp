@@ -70,11 +70,12 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// The attribute logged at `range`, parsed again on its own.
+// The attribute logged at `range` (`#` to `]`), parsed again on its own. The cursor's end is the
+// attribute's own `]`, so the parse cannot run on into whatever follows the attribute.
 Attribute reparse_attribute(ParsedFile& parsed, TokenRange range) {
   Parser p(parsed.buffer);
   p.pos = range.begin;
-  p.end = range.end;
+  p.end = range.end - 1;
   std::vector<Attribute> one;
   if (p.at('!', 1)) {
     parse_inner_attrs(p, one);
@@ -139,15 +140,13 @@ void print_item_types(const TokenBuffer& buffer, const Item& item, bool associat
     case ItemKind::Fn:
       for (const FnArg& arg : item.sig.inputs)
         if (arg.type) write_line(out, type_text(buffer, *arg.type));
-      print_items_types(buffer, item.items, false, out);
-      break;
-    case ItemKind::Trait:
-    case ItemKind::Impl:
-      print_items_types(buffer, item.items, true, out);
       break;
     default:
-      print_items_types(buffer, item.items, false, out);
+      break;
   }
+  // The items inside: those of a trait or impl are associated, any other kind holds the items
+  // declared in its blocks (a body, an initializer, an array length).
+  print_items_types(buffer, item.items, item.kind == ItemKind::Trait || item.kind == ItemKind::Impl, out);
 }
 
 int parse_or_report(const char* path, ParsedFile& parsed) {

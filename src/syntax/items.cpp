@@ -98,14 +98,11 @@ void parse_mod(Parser& p, Item& item) {
   parse_item_list(p, item, ItemContext::Module);
 }
 
-// An initializer: its expression tree is kept, and items declared inside it belong to the item.
+// An initializer: its expression tree is kept.
 void parse_initializer(Parser& p, Item& item) {
-  std::vector<Item>* sink = p.item_sink;
   bool build = p.build_exprs;
-  p.item_sink = &item.items;
   p.build_exprs = true;
   item.expr = parse_expr(p);
-  p.item_sink = sink;
   p.build_exprs = build;
 }
 
@@ -201,6 +198,10 @@ Item parse_item(Parser& p, std::vector<Attribute> attrs) {
 Item parse_item_in(Parser& p, std::vector<Attribute> attrs, ItemContext context) {
   NestingGuard guard(p);
   Item item;
+  // Items declared in blocks anywhere inside this one (a body, an initializer, a discriminant, an
+  // array length) belong to it; a failed parse leaves the sink behind, but then nothing reads it.
+  std::vector<Item>* sink = p.item_sink;
+  p.item_sink = &item.items;
   std::uint32_t start = attrs.empty() ? p.pos : attrs.front().tokens.begin;
   item.attrs = std::move(attrs);
   item.vis = parse_visibility(p);
@@ -240,6 +241,7 @@ Item parse_item_in(Parser& p, std::vector<Attribute> attrs, ItemContext context)
     p.fail("expected item, found " + p.describe(p.peek()));
   }
   item.tokens = {start, p.pos};
+  p.item_sink = sink;
   return item;
 }
 

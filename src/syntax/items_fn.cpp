@@ -148,13 +148,10 @@ void parse_fn(Parser& p, Item& item, ItemContext context) {
   sig.tokens = {start, p.pos};
   if (p.eat(';')) return;
   if (!p.at_open('{')) p.fail_expected("`;` or `{`");
-  // The body is checked in full; only the items declared in it are kept.
-  std::vector<Item>* sink = p.item_sink;
+  // The body is checked in full; only the items declared in it are kept (in `item.items`).
   bool build = p.build_exprs;
-  p.item_sink = &item.items;
   p.build_exprs = false;
   parse_block(p);
-  p.item_sink = sink;
   p.build_exprs = build;
 }
 

@@ -249,7 +249,8 @@ struct Item {
   std::string_view rename;       // ExternCrate: `as b`
   std::optional<Path> trait_path;  // Impl: `impl Trait for T`; Macro: the macro's path
   // Mod (inline), Trait, Impl, ForeignMod: the contained items. Fn, Const, Static: every item
-  // declared anywhere in the body or initializer, at any depth, in source order.
+  // declared anywhere in the body or initializer, at any depth, in source order. Any kind: also
+  // the items declared in blocks inside its types and discriminants (`[u8; { const N: usize = 2; N }]`).
   std::vector<Item> items;
   TokenRange tokens;
 };

@@ -513,13 +513,80 @@ TEST(Items, MacrosInItemPosition) {
 }
 
 TEST(Items, VariadicsInExternBlocks) {
-  ParsedFile f = parsed("extern \"C\" { fn a(...); fn b(...,); }");
+  ParsedFile f = parsed(
+      "extern \"C\" { fn a(...); fn b(...,); fn printf(fmt: *const c_char, ...) -> c_int; "
+      "fn named(n: u8, args: ...); fn attributed(#[a] x: u8, #[b] ...); }");
   const std::vector<Item>& fns = f.file.items.at(0).items;
-  ASSERT_EQ(fns.size(), 2u);
-  for (const Item& fn : fns) {
-    EXPECT_TRUE(fn.sig.variadic) << fn.ident;
-    EXPECT_TRUE(fn.sig.inputs.empty()) << fn.ident;
+  const std::vector<std::size_t> inputs = {0, 0, 1, 1, 1};
+  ASSERT_EQ(fns.size(), inputs.size());
+  for (std::size_t i = 0; i < fns.size(); ++i) {
+    EXPECT_TRUE(fns[i].sig.variadic) << fns[i].ident;
+    EXPECT_EQ(fns[i].sig.inputs.size(), inputs[i]) << fns[i].ident;
   }
+  EXPECT_EQ(fns[2].sig.inputs[0].pat.ident, "fmt");
+  EXPECT_EQ(type_text(f.buffer, *fns[2].sig.inputs[0].type), "* const c_char");
+  EXPECT_EQ(type_text(f.buffer, *fns[2].sig.output), "c_int");
+  EXPECT_EQ(first_error("extern \"C\" { fn f(a: u8, ..., b: u8); }").message, "expected `)`");
+}
+
+TEST(Items, ReceiverThenParameters) {
+  ParsedFile f = parsed("impl X { fn f(&'a mut self, mut a: u8, ref b: &str, (c, d): (u8, u8)) {} }");
+  const std::vector<FnArg>& inputs = f.file.items.at(0).items.at(0).sig.inputs;
+  ASSERT_EQ(inputs.size(), 4u);
+  EXPECT_TRUE(inputs[0].is_receiver);
+  EXPECT_EQ(source_of(f, inputs[0].tokens), "&'a mut self");
+  for (std::size_t i = 1; i < inputs.size(); ++i) EXPECT_FALSE(inputs[i].is_receiver) << i;
+  EXPECT_EQ(inputs[1].pat.ident, "a");
+  EXPECT_TRUE(inputs[1].pat.is_mut);
+  EXPECT_EQ(inputs[2].pat.ident, "b");
+  EXPECT_TRUE(inputs[2].pat.by_ref);
+  EXPECT_EQ(type_text(f.buffer, *inputs[2].type), "& str");
+  EXPECT_EQ(inputs[3].pat.kind, PatKind::Tuple);
+  EXPECT_EQ(type_text(f.buffer, *inputs[3].type), "(u8 , u8)");
+  // `self` after the first parameter is a pattern, and a path starting with `self` is too.
+  EXPECT_EQ(first_error("impl X { fn f(a: u8, self) {} }").message, "unexpected end of input, expected `:`");
+  ParsedFile path = parsed("impl X { fn f(self::A: u8) {} }");
+  EXPECT_FALSE(path.file.items.at(0).items.at(0).sig.inputs.at(0).is_receiver);
+}
+
+TEST(Items, ConstsAndStaticsWithInitializers) {
+  ParsedFile f = parsed("const _: () = (); pub const MAX: u32 = 10; static mut S: &[u8] = &[1, 2];");
+  ASSERT_EQ(f.file.items.size(), 3u);
+  EXPECT_EQ(f.file.items[0].kind, ItemKind::Const);
+  EXPECT_EQ(f.file.items[0].ident, "_");
+  ASSERT_TRUE(f.file.items[0].expr.has_value());
+  EXPECT_EQ(f.file.items[0].expr->kind, ExprKind::Tuple);
+  EXPECT_EQ(f.file.items[1].expr->kind, ExprKind::Lit);
+  const Item& s = f.file.items[2];
+  EXPECT_TRUE(s.is_mut);
+  EXPECT_EQ(type_text(f.buffer, *s.type), "& [u8]");
+  ASSERT_TRUE(s.expr.has_value());
+  EXPECT_EQ(s.expr->kind, ExprKind::Reference);
+  EXPECT_EQ(source_of(f, s.expr->tokens), "& [1 , 2]");
+}
+
+// Blocks may stand in types and discriminants too; the items declared in them belong to the item
+// that holds the block, wherever it stands.
+TEST(Items, ItemsDeclaredInBlocksBelongToTheirItem) {
+  ParsedFile f = parsed(
+      "enum E { A = { struct InDiscriminant; 1 } }\n"
+      "struct S { a: [u8; { const N: usize = 2; N }] }\n"
+      "fn f(a: [u8; { fn in_param() {} 1 }]) -> [u8; { struct InOutput; 1 }] {}\n"
+      "type T = X<{ enum InConstArg {} 1 }>;\n"
+      "mod m { struct Inner([u8; { struct Deep; 1 }]); }\n");
+  ASSERT_EQ(f.file.items.size(), 5u);
+  auto idents = [](const std::vector<Item>& items) {
+    std::vector<std::string> out;
+    for (const Item& item : items) out.emplace_back(item.ident);
+    return out;
+  };
+  EXPECT_EQ(idents(f.file.items[0].items), std::vector<std::string>{"InDiscriminant"});
+  EXPECT_EQ(idents(f.file.items[1].items), std::vector<std::string>{"N"});
+  EXPECT_EQ(idents(f.file.items[2].items), (std::vector<std::string>{"in_param", "InOutput"}));
+  EXPECT_EQ(idents(f.file.items[3].items), std::vector<std::string>{"InConstArg"});
+  const Item& m = f.file.items[4];
+  EXPECT_EQ(idents(m.items), std::vector<std::string>{"Inner"});
+  EXPECT_EQ(idents(m.items[0].items), std::vector<std::string>{"Deep"});
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(Paths, QualifiedSelf) {
 TEST(Paths, GenericArgumentKinds) {
   ParsedFile f = parsed(
       "type T = X<'a, u8, Vec<u8>, 3, -1, { N + 1 }, true, Item = u8, N = 3, Item: Clone + Send, "
-      "Assoc<'b> = &'b u8>;");
+      "Assoc<'b> = &'b u8, [u8; 0]>;");
   const PathSegment& seg = aliased_path(f).segments.at(0);
   EXPECT_EQ(seg.args_kind, PathArgsKind::Angle);
   struct Want {
@@ -83,6 +83,7 @@ TEST(Paths, GenericArgumentKinds) {
       {GenericArgKind::AssocConst, "N", "", "N = 3"},
       {GenericArgKind::Constraint, "Item", "", "Item : Clone + Send"},
       {GenericArgKind::AssocType, "Assoc", "& 'b u8", "Assoc < 'b > = & 'b u8"},
+      {GenericArgKind::Type, "", "[u8 ; 0]", "[u8 ; 0]"},
   };
   ASSERT_EQ(seg.args.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {

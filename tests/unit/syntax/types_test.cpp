@@ -53,6 +53,9 @@ TEST(Types, KindAndText) {
       {"*const *mut [u8]", TypeKind::Pointer, "* const * mut [u8]"},
       {"[u8]", TypeKind::Slice, "[u8]"},
       {"[ Vec<u8> ]", TypeKind::Slice, "[Vec < u8 >]"},
+      {"[u8; 4]", TypeKind::Array, "[u8 ; 4]"},
+      {"&'a [u8; 4]", TypeKind::Reference, "& 'a [u8 ; 4]"},
+      {"[[u8; N * 2]; { M }]", TypeKind::Array, "[[u8 ; N * 2] ; { M }]"},
       {"()", TypeKind::Tuple, "()"},
       {"(u8,)", TypeKind::Tuple, "(u8 ,)"},
       {"(A, (B,), ())", TypeKind::Tuple, "(A , (B ,) , ())"},
@@ -110,6 +113,10 @@ TEST(Types, ElementsOfCompoundTypes) {
   AliasedType slice = aliased("[Option<u8>]");
   ASSERT_EQ(slice.type().elems.size(), 1u);
   EXPECT_EQ(slice.type().elems[0].path.segments.at(0).ident, "Option");
+  AliasedType array = aliased("[Vec<u8>; N + 1]");
+  ASSERT_EQ(array.type().elems.size(), 1u);
+  EXPECT_EQ(type_text(array.file.buffer, array.type().elems[0]), "Vec < u8 >");
+  EXPECT_EQ(source_of(array.file, array.type().len), "N + 1");
   AliasedType paren = aliased("(u8)");
   ASSERT_EQ(paren.type().elems.size(), 1u);
   EXPECT_EQ(type_text(paren.file.buffer, paren.type().elems[0]), "u8");
