@@ -1,17 +1,40 @@
 #include "cli/log.h"
 
 #include <atomic>
-#include <string>
+#include <cstring>
 
 namespace {
 std::atomic<LogSink> g_sink{nullptr};
+
+// Lines up to this size are copied to the stack: most lines are a label and a name.
+constexpr std::size_t kShortLine = 256;
 }  // namespace
 
 LogSink install_log_sink(LogSink sink) { return g_sink.exchange(sink); }
 
 void log_line(std::string_view line) {
-  LogSink sink = g_sink.load();
+  const LogSink sink = g_sink.load();
   if (sink == nullptr || line.find('\0') != std::string_view::npos) return;
+  if (line.size() < kShortLine) {
+    char copy[kShortLine];
+    std::memcpy(copy, line.data(), line.size());
+    copy[line.size()] = '\0';
+    sink(copy);
+    return;
+  }
   const std::string copy(line);
   sink(copy.c_str());
+}
+
+void log_line(const std::string& line) {
+  const LogSink sink = g_sink.load();
+  if (sink == nullptr || line.find('\0') != std::string::npos) return;
+  sink(line.c_str());
+}
+
+void log_line(const char* line) {
+  // A C string holds no NUL before its end.
+  const LogSink sink = g_sink.load();
+  if (sink == nullptr || line == nullptr) return;
+  sink(line);
 }

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,27 +12,40 @@
 #include "cli/args.h"
 #include "cli/envelope.h"
 #include "cli/generate.h"
+#include "cli/line_buffer.h"
 #include "cli/log.h"
 #include "cli/read_source_file.h"
 #include "cli/terminal_style.h"
 #include "cli/write_all.h"
-#include "text/utf8.h"
 
 namespace {
 
 constexpr int kStatusFailure = 1;
 constexpr int kStatusUsage = 2;
 
-// The log sink: each line, lossily decoded, on standard error with a line feed, in one write.
-// A failing standard error has nowhere to be reported, so its errors are dropped.
+// Log lines wait in this buffer; it is flushed before anything else is written (the error line,
+// the envelope) and when the process ends, so standard error keeps the order of the calls.
+LineBuffer g_log_lines{STDERR_FILENO, 64 * 1024, {}};
+
+// The log sink: each line, lossily decoded, on standard error with a line feed.
 void print_log_line(const char* line) {
   if (line == nullptr) return;
-  std::string out = text::decode_utf8_lossy(line);
-  out += '\n';
-  (void)write_all(STDERR_FILENO, out);
+  buffer_log_line(g_log_lines, line);
 }
 
+void flush_log_lines() { flush_lines(g_log_lines); }
+
+// An uncaught exception still leaves the lines logged so far on standard error.
+std::terminate_handler g_previous_terminate = nullptr;
+[[noreturn]] void flush_then_terminate() {
+  flush_log_lines();
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+// A failing standard error has nowhere to be reported, so its errors are dropped.
 void print_error(std::string message) {
+  flush_log_lines();
   message += '\n';
   (void)write_all(STDERR_FILENO, message);
 }
@@ -54,6 +69,8 @@ int main(int argc, char** argv) {
     return kStatusUsage;
   }
 
+  std::atexit(flush_log_lines);
+  g_previous_terminate = std::set_terminate(flush_then_terminate);
   install_log_sink(print_log_line);
   Result<GeneratedTexts> texts = generate(std::get<RunRequest>(command).path);
   if (!texts) {
@@ -61,6 +78,7 @@ int main(int argc, char** argv) {
     return kStatusFailure;
   }
   // The envelope is assembled in memory and then written in one write-all operation.
+  flush_log_lines();
   if (const int error_number = write_all(STDOUT_FILENO, write_envelope(*texts))) {
     print_error(os_error_text(error_number));
     return kStatusFailure;

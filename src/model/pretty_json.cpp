@@ -1,12 +1,33 @@
 #include "model/pretty_json.h"
 
+#include <charconv>
+
 #include "model/json_string.h"
+
+namespace {
+// ",\n" and the indent of the deepest level most texts reach, so that a line start is one append.
+constexpr std::string_view kLineStart =
+    ",\n                                                                                                "
+    "                                                                                                ";
+}  // namespace
+
+// A line feed (after a comma when `comma`) and the indent of the current depth.
+void PrettyJson::indent(bool comma) {
+  const std::size_t spaces = 2 * open.size();
+  const std::string_view line_start = comma ? kLineStart : kLineStart.substr(1);
+  const std::size_t head = comma ? 2 : 1;  // ",\n" or "\n"
+  if (spaces <= kLineStart.size() - 2) {
+    out.append(line_start.data(), head + spaces);
+  } else {
+    out.append(line_start.data(), head);
+    out.append(spaces, ' ');
+  }
+}
 
 void PrettyJson::start_item() {
   if (open.empty()) return;  // the top-level value has no prefix
-  out += open.back() ? ",\n" : "\n";
-  open.back() = true;
-  out.append(2 * open.size(), ' ');
+  indent(open.back() != 0);
+  open.back() = 1;
 }
 
 void PrettyJson::start_value() {
@@ -19,23 +40,20 @@ void PrettyJson::start_value() {
 void PrettyJson::key(std::string_view name) {
   start_item();
   append_json_string(out, name);
-  out += ": ";
+  out.append(": ", 2);
   after_key_ = true;
 }
 
 void PrettyJson::open_container(char bracket) {
   start_value();
   out.push_back(bracket);
-  open.push_back(false);
+  open.push_back(0);
 }
 
 void PrettyJson::close_container(char bracket) {
-  const bool had_items = open.back();
+  const bool had_items = open.back() != 0;
   open.pop_back();
-  if (had_items) {
-    out.push_back('\n');
-    out.append(2 * open.size(), ' ');
-  }
+  if (had_items) indent(false);
   out.push_back(bracket);
 }
 
@@ -51,7 +69,9 @@ void PrettyJson::string(std::string_view value) {
 
 void PrettyJson::integer(std::int64_t value) {
   start_value();
-  out += std::to_string(value);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void PrettyJson::boolean(bool value) {

@@ -11,7 +11,7 @@
 struct PrettyJson {
   std::string out;
   // One flag per open object or array: whether it has received a member or element yet.
-  std::vector<bool> open;
+  std::vector<char> open;
 
   PrettyJson() { out.reserve(128); }
 
@@ -37,6 +37,7 @@ struct PrettyJson {
   bool after_key_ = false;
   void start_item();
   void start_value();
+  void indent(bool comma);
   void open_container(char bracket);
   void close_container(char bracket);
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <string>
+
 TEST(JsonString, EscapesOnlyQuoteBackslashAndControls) {
   struct Case {
     std::string in;
@@ -22,4 +26,60 @@ TEST(JsonString, EscapesOnlyQuoteBackslashAndControls) {
 TEST(JsonString, NestedEscapingDoublesBackslashes) {
   // A tab inside the schema text is `\t`; the envelope then writes that as `\\t`.
   EXPECT_EQ(json_string(json_string("a\tb")), R"("\"a\\tb\"")");
+}
+
+namespace {
+// One byte at a time, the way the form is defined.
+std::string reference_json_string(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+}  // namespace
+
+TEST(JsonString, WordAtATimeScanMatchesBytewiseForm) {
+  // Long texts go through the eight-byte scan: every byte value that borders an escaped one
+  // (0x1f/0x20, 0x21/0x22/0x23, 0x5b/0x5c/0x5d, 0x7f/0x80, 0xa0/0xa2/0xdc, 0xff) at every offset
+  // and in runs, with appending to a text that is not empty.
+  const unsigned char kBytes[] = {0x00, 0x01, 0x08, 0x0a, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x2f, 0x5b,
+                                  0x5c, 0x5d, 0x61, 0x7f, 0x80, 0xa0, 0xa2, 0xdc, 0xff};
+  for (std::size_t length = 0; length <= 24; ++length)
+    for (std::size_t at = 0; at < length; ++at)
+      for (unsigned char b : kBytes) {
+        std::string text(length, 'a');
+        text[at] = static_cast<char>(b);
+        ASSERT_EQ(json_string(text), reference_json_string(text)) << length << " " << at << " " << int{b};
+      }
+  std::uint32_t seed = 12345;
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (std::size_t length = round % 70; text.size() < length;) {
+      seed = seed * 1664525u + 1013904223u;
+      text += static_cast<char>(kBytes[(seed >> 16) % std::size(kBytes)]);
+    }
+    std::string out = "prefix";
+    append_json_string(out, text);
+    ASSERT_EQ(out, "prefix" + reference_json_string(text)) << round;
+    ASSERT_EQ(json_string_size(text), out.size() - 6) << round;
+  }
 }

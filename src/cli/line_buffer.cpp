@@ -1,0 +1,31 @@
+#include "cli/line_buffer.h"
+
+#include "cli/write_all.h"
+#include "text/utf8.h"
+
+void flush_lines(LineBuffer& buffer) {
+  if (buffer.pending.empty()) return;
+  (void)write_all(buffer.fd, buffer.pending);
+  buffer.pending.clear();
+}
+
+void buffer_line(LineBuffer& buffer, std::string_view line) {
+  if (buffer.pending.size() + line.size() + 1 > buffer.capacity) flush_lines(buffer);
+  if (line.size() + 1 > buffer.capacity) {
+    // Too large to gather: written straight from the caller's bytes; its line feed starts the
+    // next block.
+    (void)write_all(buffer.fd, line);
+    buffer.pending.push_back('\n');
+    return;
+  }
+  if (buffer.pending.capacity() < buffer.capacity) buffer.pending.reserve(buffer.capacity);
+  buffer.pending.append(line);
+  buffer.pending.push_back('\n');
+}
+
+void buffer_log_line(LineBuffer& buffer, std::string_view bytes) {
+  if (text::is_valid_utf8(bytes))
+    buffer_line(buffer, bytes);
+  else
+    buffer_line(buffer, text::decode_utf8_lossy(bytes));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Log lines bound for a file descriptor, gathered in a buffer and written in large blocks: a large
+// package logs hundreds of thousands of lines, and one write per line costs more than the run's
+// own work. A block holds whole lines only, in order. Write errors are dropped: the buffer serves
+// standard error, and a failing standard error has nowhere to be reported.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct LineBuffer {
+  int fd = -1;
+  // A line that would take `pending` past this size is written after a flush; a line larger than
+  // this is written directly.
+  std::size_t capacity = 64 * 1024;
+  std::string pending;
+};
+
+// Adds `line` and a line feed; `line` is written as it is.
+void buffer_line(LineBuffer& buffer, std::string_view line);
+
+// Adds one log line as the log sink writes it: its bytes decoded as UTF-8 with each maximal
+// invalid subsequence replaced by U+FFFD, then a line feed.
+void buffer_log_line(LineBuffer& buffer, std::string_view bytes);
+
+// Writes and empties `pending`.
+void flush_lines(LineBuffer& buffer);
