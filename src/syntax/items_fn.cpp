@@ -148,10 +148,11 @@ void parse_fn(Parser& p, Item& item, ItemContext context) {
   sig.tokens = {start, p.pos};
   if (p.eat(';')) return;
   if (!p.at_open('{')) p.fail_expected("`;` or `{`");
-  // The body is checked in full; only the items declared in it are kept (in `item.items`).
+  // The body is checked in full; only its inner attributes (after the outer ones, as for a module)
+  // and the items declared in it (in `item.items`) are kept.
   bool build = p.build_exprs;
   p.build_exprs = false;
-  parse_block(p);
+  parse_block(p, &item.attrs);
   p.build_exprs = build;
 }
 

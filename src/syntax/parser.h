@@ -222,8 +222,10 @@ void parse_bounds(Parser& p);  // `A + 'b + ?Sized`, possibly empty, trailing `+
 Expr parse_expr(Parser& p);
 Expr parse_expr_no_struct(Parser& p);  // conditions and scrutinees: no struct literal at top level
 // statements.cpp
-void parse_block(Parser& p);            // `{ ... }` at `pos`; items inside go to `p.item_sink`
-void parse_block_contents(Parser& p);   // inner attributes and statements up to `end`
+// `{ ... }` at `pos`; items inside go to `p.item_sink`. The block's inner attributes go to
+// `inner_attrs` when given (a function body's belong to the function), and are dropped otherwise.
+void parse_block(Parser& p, std::vector<Attribute>* inner_attrs = nullptr);
+void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs = nullptr);  // up to `end`
 // patterns.cpp
 Pattern parse_pattern(Parser& p);                // top level, `|` alternatives allowed
 Pattern parse_pattern_no_alt(Parser& p);         // function and closure parameters

@@ -52,18 +52,18 @@ void parse_statement(Parser& p) {
 
 }  // namespace
 
-void parse_block(Parser& p) {
+void parse_block(Parser& p, std::vector<Attribute>* inner_attrs) {
   if (!p.at_open('{')) p.fail_expected("`{`");
   NestingGuard guard(p);
   BuildOff off(p);
   std::uint32_t outer = p.enter_group();
-  parse_block_contents(p);
+  parse_block_contents(p, inner_attrs);
   p.leave_group(outer);
 }
 
-void parse_block_contents(Parser& p) {
-  std::vector<Attribute> inner;
-  parse_inner_attrs(p, inner);
+void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs) {
+  std::vector<Attribute> dropped;
+  parse_inner_attrs(p, inner_attrs != nullptr ? *inner_attrs : dropped);
   while (!p.at_end()) parse_statement(p);
 }
 

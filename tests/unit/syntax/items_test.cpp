@@ -126,7 +126,7 @@ TEST(Items, AttributesAttachToTheirItem) {
       "mod m {\n"
       "  #![allow(dead_code)]\n"
       "  //! Module doc.\n"
-      "  #[a] fn f() {}\n"
+      "  #[a] fn f() { #![b] let x = { #![c] 1 }; }\n"
       "}\n");
   ASSERT_EQ(f.file.attrs.size(), 2u);
   EXPECT_EQ(path_text(f.file.attrs[0].path), "no_std");
@@ -155,8 +155,11 @@ TEST(Items, AttributesAttachToTheirItem) {
   EXPECT_EQ(m.attrs[2].style, AttrStyle::Inner);
   ASSERT_EQ(m.items.size(), 1u);
   EXPECT_EQ(m.items[0].ident, "f");
-  ASSERT_EQ(m.items[0].attrs.size(), 1u);
+  // A function body's inner attributes belong to the function too; a nested block's do not.
+  ASSERT_EQ(m.items[0].attrs.size(), 2u);
   EXPECT_EQ(path_text(m.items[0].attrs[0].path), "a");
+  EXPECT_EQ(path_text(m.items[0].attrs[1].path), "b");
+  EXPECT_EQ(m.items[0].attrs[1].style, AttrStyle::Inner);
 }
 
 TEST(Items, NamedAndTupleFields) {
