@@ -60,54 +60,75 @@ unsigned hex_value(unsigned char c) {
   return (c | 0x20) - 'a' + 10;
 }
 
-struct KeywordEntry {
-  std::string_view text;
-  Keyword keyword;
-};
+// A word of up to 8 bytes packed into an integer (first byte lowest), so that the keyword test is
+// one switch over integer constants instead of string comparisons; it runs for every identifier.
+constexpr std::uint64_t pack_word(std::string_view w) {
+  std::uint64_t v = 0;
+  for (std::size_t i = w.size(); i-- > 0;) v = (v << 8) | static_cast<unsigned char>(w[i]);
+  return v;
+}
 
-// Keywords by length: most identifiers fail the length test or the first comparison.
 Keyword keyword_of(std::string_view w) {
-  static constexpr KeywordEntry k2[] = {
-      {"as", Keyword::As}, {"do", Keyword::Do}, {"fn", Keyword::Fn}, {"if", Keyword::If}, {"in", Keyword::In}};
-  static constexpr KeywordEntry k3[] = {
-      {"box", Keyword::Box}, {"dyn", Keyword::Dyn}, {"for", Keyword::For}, {"gen", Keyword::Gen},
-      {"let", Keyword::Let}, {"mod", Keyword::Mod}, {"mut", Keyword::Mut}, {"pub", Keyword::Pub},
-      {"raw", Keyword::Raw}, {"ref", Keyword::Ref}, {"try", Keyword::Try}, {"use", Keyword::Use}};
-  static constexpr KeywordEntry k4[] = {
-      {"auto", Keyword::Auto}, {"else", Keyword::Else}, {"enum", Keyword::Enum}, {"impl", Keyword::Impl},
-      {"loop", Keyword::Loop}, {"move", Keyword::Move}, {"priv", Keyword::Priv}, {"safe", Keyword::Safe},
-      {"self", Keyword::SelfValue}, {"Self", Keyword::SelfType}, {"true", Keyword::True},
-      {"type", Keyword::Type}};
-  static constexpr KeywordEntry k5[] = {
-      {"async", Keyword::Async}, {"await", Keyword::Await}, {"break", Keyword::Break},
-      {"const", Keyword::Const}, {"crate", Keyword::Crate}, {"false", Keyword::False},
-      {"final", Keyword::Final}, {"macro", Keyword::Macro}, {"match", Keyword::Match},
-      {"super", Keyword::Super}, {"trait", Keyword::Trait}, {"union", Keyword::Union},
-      {"where", Keyword::Where}, {"while", Keyword::While}, {"yield", Keyword::Yield}};
-  static constexpr KeywordEntry k6[] = {
-      {"become", Keyword::Become}, {"extern", Keyword::Extern}, {"return", Keyword::Return},
-      {"static", Keyword::Static}, {"struct", Keyword::Struct}, {"typeof", Keyword::Typeof},
-      {"unsafe", Keyword::Unsafe}};
-  static constexpr KeywordEntry k7[] = {
-      {"default", Keyword::Default}, {"unsized", Keyword::Unsized}, {"virtual", Keyword::Virtual}};
-  static constexpr KeywordEntry k8[] = {
-      {"abstract", Keyword::Abstract}, {"continue", Keyword::Continue}, {"override", Keyword::Override}};
-
-  auto find = [w](const auto& entries) {
-    for (const KeywordEntry& e : entries)
-      if (e.text == w) return e.keyword;
-    return Keyword::None;
-  };
-  switch (w.size()) {
-    case 1: return w[0] == '_' ? Keyword::Underscore : Keyword::None;
-    case 2: return find(k2);
-    case 3: return find(k3);
-    case 4: return find(k4);
-    case 5: return find(k5);
-    case 6: return find(k6);
-    case 7: return find(k7);
-    case 8: return find(k8);
-    case 11: return w == "macro_rules" ? Keyword::MacroRules : Keyword::None;
+  if (w.size() > 8) return w == "macro_rules" ? Keyword::MacroRules : Keyword::None;
+  switch (pack_word(w)) {
+    case pack_word("_"): return Keyword::Underscore;
+    case pack_word("as"): return Keyword::As;
+    case pack_word("do"): return Keyword::Do;
+    case pack_word("fn"): return Keyword::Fn;
+    case pack_word("if"): return Keyword::If;
+    case pack_word("in"): return Keyword::In;
+    case pack_word("box"): return Keyword::Box;
+    case pack_word("dyn"): return Keyword::Dyn;
+    case pack_word("for"): return Keyword::For;
+    case pack_word("gen"): return Keyword::Gen;
+    case pack_word("let"): return Keyword::Let;
+    case pack_word("mod"): return Keyword::Mod;
+    case pack_word("mut"): return Keyword::Mut;
+    case pack_word("pub"): return Keyword::Pub;
+    case pack_word("raw"): return Keyword::Raw;
+    case pack_word("ref"): return Keyword::Ref;
+    case pack_word("try"): return Keyword::Try;
+    case pack_word("use"): return Keyword::Use;
+    case pack_word("auto"): return Keyword::Auto;
+    case pack_word("else"): return Keyword::Else;
+    case pack_word("enum"): return Keyword::Enum;
+    case pack_word("impl"): return Keyword::Impl;
+    case pack_word("loop"): return Keyword::Loop;
+    case pack_word("move"): return Keyword::Move;
+    case pack_word("priv"): return Keyword::Priv;
+    case pack_word("safe"): return Keyword::Safe;
+    case pack_word("self"): return Keyword::SelfValue;
+    case pack_word("Self"): return Keyword::SelfType;
+    case pack_word("true"): return Keyword::True;
+    case pack_word("type"): return Keyword::Type;
+    case pack_word("async"): return Keyword::Async;
+    case pack_word("await"): return Keyword::Await;
+    case pack_word("break"): return Keyword::Break;
+    case pack_word("const"): return Keyword::Const;
+    case pack_word("crate"): return Keyword::Crate;
+    case pack_word("false"): return Keyword::False;
+    case pack_word("final"): return Keyword::Final;
+    case pack_word("macro"): return Keyword::Macro;
+    case pack_word("match"): return Keyword::Match;
+    case pack_word("super"): return Keyword::Super;
+    case pack_word("trait"): return Keyword::Trait;
+    case pack_word("union"): return Keyword::Union;
+    case pack_word("where"): return Keyword::Where;
+    case pack_word("while"): return Keyword::While;
+    case pack_word("yield"): return Keyword::Yield;
+    case pack_word("become"): return Keyword::Become;
+    case pack_word("extern"): return Keyword::Extern;
+    case pack_word("return"): return Keyword::Return;
+    case pack_word("static"): return Keyword::Static;
+    case pack_word("struct"): return Keyword::Struct;
+    case pack_word("typeof"): return Keyword::Typeof;
+    case pack_word("unsafe"): return Keyword::Unsafe;
+    case pack_word("default"): return Keyword::Default;
+    case pack_word("unsized"): return Keyword::Unsized;
+    case pack_word("virtual"): return Keyword::Virtual;
+    case pack_word("abstract"): return Keyword::Abstract;
+    case pack_word("continue"): return Keyword::Continue;
+    case pack_word("override"): return Keyword::Override;
     default: return Keyword::None;
   }
 }
@@ -158,7 +179,13 @@ class Lexer {
 
   std::optional<SyntaxError> run() {
     skip_prelude();
-    while (pos_ < n_ && step()) {
+    // Blanks are the most frequent bytes: they are passed over here, without a dispatch.
+    while (pos_ < n_) {
+      if (kClasses[static_cast<unsigned char>(s_[pos_])] == kSpace) {
+        ++pos_;
+      } else if (!step()) {
+        break;
+      }
     }
     if (error_) return std::move(error_);
     if (!open_.empty()) {
@@ -373,7 +400,7 @@ class Lexer {
     std::uint32_t len;
     char_at(pos_, len);
     std::uint32_t end = eat_id_continue(pos_ + len);
-    if (!check_no_emoji(start, end)) return false;
+    if (end < n_ && static_cast<unsigned char>(s_[end]) >= 0x80 && !check_no_emoji(start, end)) return false;
     Keyword kw = keyword_of(std::string_view(s_ + start, end - start));
     push(TokenKind::Ident, start, end, static_cast<std::uint8_t>(kw));
     pos_ = end;
