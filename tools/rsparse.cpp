@@ -7,9 +7,9 @@
 //
 // Exit status: 0 when every file parsed, 1 when one did not, 2 for a usage or read error.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +23,18 @@ namespace {
 
 using namespace syntax;
 
+// Reads the whole file into `out` in one piece, sized up front: a stream copy would hold the text
+// twice or more at its peak.
 bool read_file(const char* path, std::string& out) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(path, ec);  // fails for a directory
+  if (ec) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  out = std::move(content).str();
-  return true;
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
 }
 
 // One output line: a line feed inside the text is written as `\n`.
@@ -155,9 +160,9 @@ int parse_or_report(const char* path, ParsedFile& parsed) {
     std::cerr << "rsparse: cannot read " << path << "\n";
     return 2;
   }
-  std::string source = text;
   if (auto error = parse_file(std::move(text), parsed)) {
-    LineColumn at = line_column(source, error->offset);
+    // The buffer keeps the text it was given, whatever stage failed.
+    LineColumn at = line_column(parsed.buffer.text, error->offset);
     std::string line = "ERR " + std::string(path) + "\t" + std::to_string(at.line) + ":" + std::to_string(at.column) +
                        "\t";
     write_line(line, error->message);
