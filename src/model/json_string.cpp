@@ -7,98 +7,101 @@
 
 namespace {
 
-// Bytes each input byte adds to the output beyond itself: 0 for a byte copied as it is, 1 for the
-// two-character escapes, 5 for `\u00xx`.
-constexpr std::array<std::uint8_t, 256> kExtra = [] {
-  std::array<std::uint8_t, 256> extra{};
-  for (int c = 0; c < 0x20; ++c) extra[c] = 5;
-  for (unsigned char c : {'\b', '\t', '\n', '\f', '\r', '"', '\\'}) extra[c] = 1;
-  return extra;
+// The output form of each byte, padded to eight bytes so that any form is one fixed-size copy;
+// the last byte holds the form's length.
+struct Form {
+  char bytes[7];
+  std::uint8_t length;
+};
+static_assert(sizeof(Form) == 8);
+
+constexpr std::array<Form, 256> kForms = [] {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::array<Form, 256> forms{};
+  for (int c = 0; c < 256; ++c) forms[c] = {{static_cast<char>(c)}, 1};
+  for (int c = 0; c < 0x20; ++c) forms[c] = {{'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]}, 6};
+  const std::pair<char, char> short_forms[] = {{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\t', 't'},
+                                               {'\n', 'n'}, {'\f', 'f'},   {'\r', 'r'}};
+  for (const auto& [c, letter] : short_forms) forms[static_cast<unsigned char>(c)] = {{'\\', letter}, 2};
+  return forms;
 }();
 
-static_assert(std::endian::native == std::endian::little, "the word scan takes byte 0 as the lowest");
+// Output bytes per input byte at most (`\u00xx`), and the slack that lets every form and every
+// eight-byte run be stored whole.
+constexpr std::size_t kMaxForm = 6;
+constexpr std::size_t kSlack = 8;
+// Input bytes escaped per step of `append_json_string`, into a buffer on the stack.
+constexpr std::size_t kChunk = 1024;
 
+static_assert(std::endian::native == std::endian::little, "the word test reads byte 0 as the lowest");
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-// The high bit of a byte of the result is set for each byte of `word` that needs an escape; the
-// lowest set bit marks the first such byte exactly (higher ones may be spurious).
-std::uint64_t escape_mask(std::uint64_t word) {
+// Whether any of the eight bytes in `word` needs an escape: a byte equal to `"` or `\`, or below
+// 0x20. Each test is the carry-based "has a zero byte" test: a borrow can only start at a byte
+// that matches, so a word without one is never flagged.
+bool needs_escape(std::uint64_t word) {
   const std::uint64_t quote = word ^ (kOnes * '"');
   const std::uint64_t backslash = word ^ (kOnes * '\\');
   const std::uint64_t zero_quote = (quote - kOnes) & ~quote;
   const std::uint64_t zero_backslash = (backslash - kOnes) & ~backslash;
-  const std::uint64_t below_space = word - kOnes * 0x20;
-  return (zero_quote | zero_backslash | below_space) & ~word & kHighBits;
+  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word;
+  return ((zero_quote | zero_backslash | below_space) & kHighBits) != 0;
 }
 
-char* write_escape(char* out, unsigned char c) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  *out++ = '\\';
-  switch (c) {
-    case '"': *out++ = '"'; break;
-    case '\\': *out++ = '\\'; break;
-    case '\b': *out++ = 'b'; break;
-    case '\t': *out++ = 't'; break;
-    case '\n': *out++ = 'n'; break;
-    case '\f': *out++ = 'f'; break;
-    case '\r': *out++ = 'r'; break;
-    default:
-      std::memcpy(out, "u00", 3);
-      out[3] = kHex[c >> 4];
-      out[4] = kHex[c & 0xF];
-      out += 5;
+// Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for
+// kMaxForm * text.size() + kSlack bytes; returns the end of what was written.
+char* write_escaped(char* dest, std::string_view text) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = in + text.size();
+  // Runs without escapes (indentation, names) move a word at a time; a word that holds an escape
+  // goes byte by byte through the table, without a branch per byte.
+  while (end - in >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in, 8);
+    if (!needs_escape(word)) {
+      std::memcpy(dest, in, 8);
+      dest += 8;
+    } else {
+      for (int k = 0; k < 8; ++k) {
+        const Form& form = kForms[in[k]];
+        std::memcpy(dest, &form, 8);
+        dest += form.length;
+      }
+    }
+    in += 8;
   }
-  return out;
+  for (; in != end; ++in) {
+    const Form& form = kForms[*in];
+    std::memcpy(dest, &form, 8);
+    dest += form.length;
+  }
+  return dest;
 }
 
 }  // namespace
 
-std::size_t json_string_size(std::string_view text) {
-  std::size_t extra = 0;
-  for (char c : text) extra += kExtra[static_cast<unsigned char>(c)];
-  return text.size() + extra + 2;
-}
-
-char* write_json_string(char* dest, std::string_view text) {
-  *dest++ = '"';
-  const char* in = text.data();
-  const char* const end = in + text.size();
-  // Eight bytes at a time while they hold nothing to escape. Writing a whole word before an escape
-  // stays inside `dest`: at least eight more input bytes, each at least one output byte, remain.
-  while (end - in >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, in, 8);
-    std::memcpy(dest, in, 8);
-    const std::uint64_t mask = escape_mask(word);
-    if (mask == 0) {
-      in += 8;
-      dest += 8;
-      continue;
-    }
-    const int plain = __builtin_ctzll(mask) / 8;
-    in += plain;
-    dest = write_escape(dest + plain, static_cast<unsigned char>(*in++));
-  }
-  for (; in != end; ++in) {
-    const unsigned char c = static_cast<unsigned char>(*in);
-    if (kExtra[c] == 0)
-      *dest++ = static_cast<char>(c);
-    else
-      dest = write_escape(dest, c);
-  }
-  *dest++ = '"';
-  return dest;
-}
-
 void append_json_string(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out.resize(start + json_string_size(text));
-  write_json_string(out.data() + start, text);
+  // Escaped a step at a time into a buffer with room for the worst case, then appended: a short
+  // text (every key and value of the writers) costs one append, quotes included.
+  char buffer[1 + kMaxForm * kChunk + kSlack + 1];
+  char* at = buffer;
+  *at++ = '"';
+  for (;;) {
+    const std::string_view chunk = text.substr(0, kChunk);
+    text.remove_prefix(chunk.size());
+    at = write_escaped(at, chunk);
+    if (text.empty()) break;
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
+    at = buffer;
+  }
+  *at++ = '"';
+  out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 std::string json_string(std::string_view text) {
   std::string out;
+  out.reserve(text.size() + 2);
   append_json_string(out, text);
   return out;
 }

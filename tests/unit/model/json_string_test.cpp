@@ -80,6 +80,15 @@ TEST(JsonString, WordAtATimeScanMatchesBytewiseForm) {
     std::string out = "prefix";
     append_json_string(out, text);
     ASSERT_EQ(out, "prefix" + reference_json_string(text)) << round;
-    ASSERT_EQ(json_string_size(text), out.size() - 6) << round;
+  }
+  // Long texts are written in steps of a kilobyte: escapes on both sides of each step.
+  for (std::size_t length : {1023u, 1024u, 1025u, 2048u, 5000u}) {
+    std::string text;
+    while (text.size() < length) {
+      seed = seed * 1664525u + 1013904223u;
+      text += static_cast<char>(kBytes[(seed >> 16) % std::size(kBytes)]);
+    }
+    ASSERT_EQ(json_string(text), reference_json_string(text)) << length;
+    ASSERT_EQ(json_string(std::string(length, '\x01')), reference_json_string(std::string(length, '\x01')));
   }
 }
