@@ -77,9 +77,8 @@ int main(int argc, char** argv) {
     print_error(std::move(texts).error().message);
     return kStatusFailure;
   }
-  // The envelope is assembled in memory and then written in one write-all operation.
   flush_log_lines();
-  if (const int error_number = write_all(STDOUT_FILENO, write_envelope(*texts))) {
+  if (const int error_number = write_envelope(STDOUT_FILENO, *texts)) {
     print_error(os_error_text(error_number));
     return kStatusFailure;
   }

@@ -44,11 +44,13 @@ Status check_entry_keys(const DocumentEntry& entry) {
   return std::nullopt;
 }
 
-void write_properties(PrettyJson& json, const PropertyMap& properties) {
+template <class Json>
+void write_properties(Json& json, const PropertyMap& properties) {
   for (const auto& [key, value] : properties) json.member(key, value);
 }
 
-void write_member(PrettyJson& json, const DocumentMember& member) {
+template <class Json>
+void write_member(Json& json, const DocumentMember& member) {
   json.begin_object();
   json.member("Type", std::int64_t{member.Type});
   json.member("Name", member.Name);
@@ -63,7 +65,8 @@ void write_member(PrettyJson& json, const DocumentMember& member) {
   json.end_object();
 }
 
-void write_entry(PrettyJson& json, const DocumentEntry& entry) {
+template <class Json>
+void write_entry(Json& json, const DocumentEntry& entry) {
   json.begin_object();
   json.member("Name", entry.Name);
   json.member("DisplayName", entry.DisplayName);
@@ -80,11 +83,25 @@ void write_entry(PrettyJson& json, const DocumentEntry& entry) {
   json.end_object();
 }
 
-void write_entries(PrettyJson& json, std::string_view key, const std::vector<DocumentEntry>& entries) {
+template <class Json>
+void write_entries(Json& json, std::string_view key, const std::vector<DocumentEntry>& entries) {
   json.key(key);
   json.begin_array();
   for (const DocumentEntry& entry : entries) write_entry(json, entry);
   json.end_array();
+}
+
+template <class Json>
+void write_document_to(Json& json, const Document& document) {
+  json.begin_object();
+  json.member("DocumentVersion", document.DocumentVersion);
+  json.member("Locale", document.Locale);
+  json.member("DisplayName", document.DisplayName);
+  json.member("Description", document.Description);
+  write_entries(json, "List", document.List);
+  write_entries(json, "Types", document.Types);
+  write_properties(json, document.DocumentProperties);
+  json.end_object();
 }
 
 }  // namespace
@@ -100,15 +117,5 @@ Status check_document_keys(const Document& document) {
 
 Result<std::string> write_document(const Document& document) {
   if (Status error = check_document_keys(document)) return std::move(*error);
-  PrettyJson json;
-  json.begin_object();
-  json.member("DocumentVersion", document.DocumentVersion);
-  json.member("Locale", document.Locale);
-  json.member("DisplayName", document.DisplayName);
-  json.member("Description", document.Description);
-  write_entries(json, "List", document.List);
-  write_entries(json, "Types", document.Types);
-  write_properties(json, document.DocumentProperties);
-  json.end_object();
-  return std::move(json.out);
+  return write_pretty_json([&](auto& json) { write_document_to(json, document); });
 }

@@ -81,12 +81,15 @@ char* write_escaped(char* dest, std::string_view text) {
 
 }  // namespace
 
-void append_json_string(std::string& out, std::string_view text) {
-  // Escaped a step at a time into a buffer with room for the worst case, then appended: a short
-  // text (every key and value of the writers) costs one append, quotes included.
+namespace {
+
+// Escapes `text` a step at a time into a buffer with room for the worst case, then appends; a
+// short text (every key and value of the writers) costs one append, the quotes included when
+// `quoted`.
+void append_escaped(std::string& out, std::string_view text, bool quoted) {
   char buffer[1 + kMaxForm * kChunk + kSlack + 1];
   char* at = buffer;
-  *at++ = '"';
+  if (quoted) *at++ = '"';
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());
@@ -95,8 +98,20 @@ void append_json_string(std::string& out, std::string_view text) {
     out.append(buffer, static_cast<std::size_t>(at - buffer));
     at = buffer;
   }
-  *at++ = '"';
+  if (quoted) *at++ = '"';
   out.append(buffer, static_cast<std::size_t>(at - buffer));
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) { append_escaped(out, text, true); }
+
+void append_json_escaped(std::string& out, std::string_view text) { append_escaped(out, text, false); }
+
+std::size_t json_string_size(std::string_view text) {
+  std::size_t size = text.size() + 2;
+  for (char c : text) size += kForms[static_cast<unsigned char>(c)].length - 1u;
+  return size;
 }
 
 std::string json_string(std::string_view text) {

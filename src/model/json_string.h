@@ -3,9 +3,14 @@
 // are escaped (short forms for \b \t \n \f \r, `\u00xx` with lowercase hex otherwise), and every
 // other byte, including `/`, U+007F and all non-ASCII UTF-8, is copied unchanged.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // Appends `text` as a quoted JSON string.
 void append_json_string(std::string& out, std::string_view text);
+// Appends the escaped bytes of `text` without the quotes: a long text can be written in pieces.
+void append_json_escaped(std::string& out, std::string_view text);
+// Bytes of the quoted form of `text`.
+std::size_t json_string_size(std::string_view text);
 std::string json_string(std::string_view text);

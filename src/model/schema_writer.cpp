@@ -4,7 +4,8 @@
 
 namespace {
 
-void write_attributes(PrettyJson& json, const AttributeList& attributes) {
+template <class Json>
+void write_attributes(Json& json, const AttributeList& attributes) {
   json.key("Attributes");
   json.begin_array();
   for (const Attribute& a : attributes) {
@@ -17,7 +18,8 @@ void write_attributes(PrettyJson& json, const AttributeList& attributes) {
 }
 
 // Document-only members (display name, description, strings, properties) never reach the schema.
-void write_entry(PrettyJson& json, const TypeEntry& entry) {
+template <class Json>
+void write_entry(Json& json, const TypeEntry& entry) {
   json.begin_object();
   json.member("ID", std::int64_t{entry.ID});
   json.member("NativeName", entry.NativeName);
@@ -33,10 +35,8 @@ void write_entry(PrettyJson& json, const TypeEntry& entry) {
   json.end_object();
 }
 
-}  // namespace
-
-std::string write_schema(const Schema& schema) {
-  PrettyJson json;
+template <class Json>
+void write_schema_to(Json& json, const Schema& schema) {
   json.begin_object();
   json.key("Types");
   json.begin_array();
@@ -57,5 +57,10 @@ std::string write_schema(const Schema& schema) {
   json.end_array();
   write_attributes(json, schema.Attributes);
   json.end_object();
-  return std::move(json.out);
+}
+
+}  // namespace
+
+std::string write_schema(const Schema& schema, std::string_view heading) {
+  return write_pretty_json([&](auto& json) { write_schema_to(json, schema); }, heading);
 }

@@ -4,6 +4,7 @@
 #include "package/walker.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "attributes/doc_text.h"
@@ -154,7 +155,11 @@ Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file
   if (Status failed = run_schema_rules(context, file, schema)) return std::move(*failed);
 
   rewrite_external_types(schema);
-  context.schema_text = write_schema(schema);
-  log_line("Schema JSON:\n" + context.schema_text);
+  // The text is written once, under the log line's heading, which is cut off after logging: the
+  // text can be tens of megabytes.
+  constexpr std::string_view kHeading = "Schema JSON:\n";
+  context.schema_text = write_schema(schema, kHeading);
+  log_line(context.schema_text);
+  context.schema_text.erase(0, kHeading.size());
   return schema;
 }
