@@ -26,11 +26,7 @@ constexpr std::array<Form, 256> kForms = [] {
   return forms;
 }();
 
-// Output bytes per input byte at most (`\u00xx`), and the slack that lets every form and every
-// eight-byte run be stored whole.
-constexpr std::size_t kMaxForm = 6;
-constexpr std::size_t kSlack = 8;
-// Input bytes escaped per step of `append_json_string`, into a buffer on the stack.
+// Input bytes escaped per step of `append_escaped`, into a buffer on the stack.
 constexpr std::size_t kChunk = 1024;
 
 static_assert(std::endian::native == std::endian::little, "the word test reads byte 0 as the lowest");
@@ -49,8 +45,8 @@ bool needs_escape(std::uint64_t word) {
   return ((zero_quote | zero_backslash | below_space) & kHighBits) != 0;
 }
 
-// Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for
-// kMaxForm * text.size() + kSlack bytes; returns the end of what was written.
+// Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for six bytes per
+// byte of `text` and eight more; returns the end of what was written.
 char* write_escaped(char* dest, std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
@@ -87,7 +83,7 @@ namespace {
 // short text (every key and value of the writers) costs one append, the quotes included when
 // `quoted`.
 void append_escaped(std::string& out, std::string_view text, bool quoted) {
-  char buffer[1 + kMaxForm * kChunk + kSlack + 1];
+  char buffer[json_string_room(kChunk)];
   char* at = buffer;
   if (quoted) *at++ = '"';
   for (;;) {
@@ -107,6 +103,13 @@ void append_escaped(std::string& out, std::string_view text, bool quoted) {
 void append_json_string(std::string& out, std::string_view text) { append_escaped(out, text, true); }
 
 void append_json_escaped(std::string& out, std::string_view text) { append_escaped(out, text, false); }
+
+char* write_json_string(char* dest, std::string_view text) {
+  *dest++ = '"';
+  dest = write_escaped(dest, text);
+  *dest++ = '"';
+  return dest;
+}
 
 std::size_t json_string_size(std::string_view text) {
   std::size_t size = text.size() + 2;

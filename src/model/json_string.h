@@ -9,8 +9,18 @@
 
 // Appends `text` as a quoted JSON string.
 void append_json_string(std::string& out, std::string_view text);
+std::string json_string(std::string_view text);
+
 // Appends the escaped bytes of `text` without the quotes: a long text can be written in pieces.
 void append_json_escaped(std::string& out, std::string_view text);
+
 // Bytes of the quoted form of `text`.
 std::size_t json_string_size(std::string_view text);
-std::string json_string(std::string_view text);
+
+// Room that `write_json_string` needs for a text of `size` bytes: the worst case (every byte as
+// `\u00xx`), the quotes, and slack for stores of eight bytes at a time.
+constexpr std::size_t json_string_room(std::size_t size) { return 6 * size + 2 + 8; }
+
+// Writes the quoted form of `text` at `dest`, which has json_string_room(text.size()) bytes, and
+// returns the end of what it wrote.
+char* write_json_string(char* dest, std::string_view text);
