@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The output form of each byte, padded to eight bytes so that any form is one fixed-size copy;
@@ -29,7 +33,7 @@ constexpr std::array<Form, 256> kForms = [] {
 // Input bytes escaped per step of `append_escaped`, into a buffer on the stack.
 constexpr std::size_t kChunk = 1024;
 
-static_assert(std::endian::native == std::endian::little, "the word test reads byte 0 as the lowest");
+#if !defined(__SSE2__)
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -44,14 +48,68 @@ bool needs_escape(std::uint64_t word) {
   const std::uint64_t below_space = (word - kOnes * 0x20) & ~word;
   return ((zero_quote | zero_backslash | below_space) & kHighBits) != 0;
 }
+#endif
+
+// Stores the form of `c` at `dest` (eight bytes written, its length kept); returns its end.
+char* put_form(char* dest, unsigned char c) {
+  const Form& form = kForms[c];
+  std::memcpy(dest, &form, 8);
+  return dest + form.length;
+}
+
+#if defined(__SSE2__)
+// The bytes of a 16-byte block that need an escape, one bit each (bit i for byte i).
+unsigned escape_bits(__m128i block) {
+  const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
+  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1f)), _mm_set1_epi8(0x1f));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+}
+
+// Copies the `n` (at most 16) bytes at `from` to `dest` in eight-byte stores.
+void put_run(char* dest, const unsigned char* from, unsigned n) {
+  std::memcpy(dest, from, 8);
+  if (n > 8) std::memcpy(dest + 8, from + 8, 8);
+}
+#endif
 
 // Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for six bytes per
-// byte of `text` and eight more; returns the end of what was written.
+// byte of `text` and eight more; returns the end of what was written. Every store stays inside
+// that room: before input byte k, at most 6k bytes are written, and no store is longer than the
+// slack plus six bytes per input byte still to come.
 char* write_escaped(char* dest, std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
-  // Runs without escapes (indentation, names) move a word at a time; a word that holds an escape
-  // goes byte by byte through the table, without a branch per byte.
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a block without escapes is one store; in one with escapes, the runs
+  // between them are copied from a padded copy of the block, so no load reads past the text.
+  while (end - in >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), block);
+    unsigned bits = escape_bits(block);
+    if (bits == 0) {
+      in += 16;
+      dest += 16;
+      continue;
+    }
+    alignas(16) unsigned char copy[32];
+    _mm_store_si128(reinterpret_cast<__m128i*>(copy), block);
+    _mm_store_si128(reinterpret_cast<__m128i*>(copy + 16), _mm_setzero_si128());
+    unsigned from = 0;
+    do {
+      const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
+      put_run(dest, copy + from, at - from);
+      dest = put_form(dest + (at - from), copy[at]);
+      from = at + 1;
+      bits &= bits - 1;
+    } while (bits != 0);
+    put_run(dest, copy + from, 16 - from);
+    dest += 16 - from;
+    in += 16;
+  }
+#else
+  // Eight bytes at a time: a word without escapes is one store; one with escapes goes byte by
+  // byte through the table, without a branch per byte.
   while (end - in >= 8) {
     std::uint64_t word;
     std::memcpy(&word, in, 8);
@@ -59,19 +117,12 @@ char* write_escaped(char* dest, std::string_view text) {
       std::memcpy(dest, in, 8);
       dest += 8;
     } else {
-      for (int k = 0; k < 8; ++k) {
-        const Form& form = kForms[in[k]];
-        std::memcpy(dest, &form, 8);
-        dest += form.length;
-      }
+      for (int k = 0; k < 8; ++k) dest = put_form(dest, in[k]);
     }
     in += 8;
   }
-  for (; in != end; ++in) {
-    const Form& form = kForms[*in];
-    std::memcpy(dest, &form, 8);
-    dest += form.length;
-  }
+#endif
+  for (; in != end; ++in) dest = put_form(dest, *in);
   return dest;
 }
 
