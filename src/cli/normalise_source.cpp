@@ -126,7 +126,7 @@ struct Normaliser {
         copy(2);
         if (--depth == 0) return;
       } else {
-        copy(1);
+        copy(run_length("/*"));
       }
     }
   }
@@ -147,9 +147,19 @@ struct Normaliser {
       } else if (at("/*")) {
         block_comment();
       } else {
-        copy(1);
+        copy(run_length("\"'/"));
       }
     }
+  }
+
+  // Bytes from `pos` up to the next one of `stops` after it (or the end): they start nothing, so
+  // they are copied as one run.
+  std::size_t run_length(std::string_view stops) const {
+    std::size_t end = pos + 1;
+    for (; end < in.size(); ++end)
+      for (const char stop : stops)
+        if (in[end] == stop) return end - pos;
+    return end - pos;
   }
 };
 
