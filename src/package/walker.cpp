@@ -61,11 +61,14 @@ Result<std::vector<ExportedFunction>> visit_items(WalkContext& context, const sy
   return functions;
 }
 
-std::vector<TypeEntry> collect_types(const TypeRegistry& registry) {
+// The entries move out of the registry, which is emptied: nothing reads it once the items are
+// visited, and a copy of every type tree would double the walk's largest records.
+std::vector<TypeEntry> collect_types(TypeRegistry& registry) {
   std::vector<TypeEntry> types;
   types.reserve(registry.entries.size());
-  for (const auto& [key, entry] : registry.entries)
-    if (!key.empty()) types.push_back(entry);
+  for (auto& [key, entry] : registry.entries)
+    if (!key.empty()) types.push_back(std::move(entry));
+  registry = TypeRegistry{};
   return types;
 }
 
