@@ -5,8 +5,11 @@
 //
 // The layout runs over either a text (`PrettyJson`) or a byte count (`PrettyJsonSize`): the
 // writers measure a text first and reserve it whole, since growing a text of tens of megabytes by
-// doubling would write about twice its pages.
+// doubling would write about twice its pages. A text of a million lines is made of millions of
+// small pieces, so the pieces gather in a block on the writer and reach the string a block at a
+// time, and the layout steps are inline.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,29 +17,82 @@
 #include <string_view>
 #include <vector>
 
-// The text being written. Pieces gather in a block and reach the string a block at a time: a
-// text of a million lines is made of several million small pieces.
+#include "model/json_string.h"
+
+namespace pretty_json_detail {
+// ",\n" and the indent of 95 levels, so that a line start is one copy from here.
+inline constexpr std::string_view kLineStart =
+    ",\n                                                                                                "
+    "                                                                                              ";
+// Line starts are copied this many bytes at a time (a fixed size compiles to a few moves), which
+// covers an indent of up to this many spaces less the two of ",\n".
+inline constexpr std::size_t kLineStartCopy = 64;
+}  // namespace pretty_json_detail
+
+// The text being written: pieces are stored at `at` inside `block`, which is appended to `text`
+// when full. Not copyable: `at` points into the object itself.
 struct TextSink {
   std::string text;
-  std::size_t used = 0;
-  char block[8192];
+  char* at = block;
+  char block[16384];
+
+  TextSink() = default;
+  TextSink(const TextSink&) = delete;
+  TextSink& operator=(const TextSink&) = delete;
+
+  void flush() {
+    text.append(block, static_cast<std::size_t>(at - block));
+    at = block;
+  }
+  // Makes room for `n` bytes at `at`; false when a piece of `n` bytes can never fit in the block.
+  bool room(std::size_t n) {
+    if (static_cast<std::size_t>(block + sizeof block - at) >= n) return true;
+    flush();
+    return n <= sizeof block;
+  }
 
   void put(const char* bytes, std::size_t n) {
-    if (n > sizeof block - used) {
-      flush();
-      if (n > sizeof block) {
-        text.append(bytes, n);
-        return;
-      }
+    if (room(n)) {
+      std::memcpy(at, bytes, n);
+      at += n;
+    } else {
+      text.append(bytes, n);
     }
-    std::memcpy(block + used, bytes, n);
-    used += n;
   }
-  void put_spaces(std::size_t n);
-  void put_quoted(std::string_view value);
-  void flush() {
-    text.append(block, used);
-    used = 0;
+  // ",\n" (or "\n" without `comma`) and `spaces` spaces.
+  void line_start(bool comma, std::size_t spaces) {
+    using namespace pretty_json_detail;
+    const char* from = kLineStart.data() + (comma ? 0 : 1);
+    const std::size_t n = (comma ? 2 : 1) + spaces;
+    if (n <= kLineStartCopy && room(kLineStartCopy)) {
+      std::memcpy(at, from, kLineStartCopy);
+      at += n;
+      return;
+    }
+    put(from, comma ? 2 : 1);
+    const std::string_view all_spaces = kLineStart.substr(2);
+    while (spaces > 0) {
+      const std::size_t n = std::min(spaces, all_spaces.size());
+      put(all_spaces.data(), n);
+      spaces -= n;
+    }
+  }
+  void quoted(std::string_view value) {
+    if (room(json_string_room(value.size())))
+      at = write_json_string(at, value);
+    else
+      append_json_string(text, value);
+  }
+  // The quoted key and ": ".
+  void key(std::string_view name) {
+    if (room(json_string_room(name.size()) + 2)) {
+      at = write_json_string(at, name);
+      std::memcpy(at, ": ", 2);
+      at += 2;
+    } else {
+      append_json_string(text, name);
+      put(": ", 2);
+    }
   }
 };
 
@@ -45,8 +101,9 @@ struct TextSink {
 struct ByteCount {
   std::size_t size = 0;
   void put(const char*, std::size_t n) { size += n; }
-  void put_spaces(std::size_t n) { size += n; }
-  void put_quoted(std::string_view value) { size += value.size() + 2; }
+  void line_start(bool comma, std::size_t spaces) { size += (comma ? 2 : 1) + spaces; }
+  void quoted(std::string_view value) { size += value.size() + 2; }
+  void key(std::string_view name) { size += name.size() + 4; }
 };
 
 template <class Sink>
@@ -56,15 +113,28 @@ struct BasicPrettyJson {
   std::vector<char> open;
 
   // Starts a member of the current object: separator, indent, key and ": ".
-  void key(std::string_view name);
+  void key(std::string_view name) {
+    start_item();
+    out.key(name);
+    after_key_ = true;
+  }
   // Values. Inside an array each one starts a new element; after key() it completes the member.
-  void begin_object();
-  void end_object();
-  void begin_array();
-  void end_array();
-  void string(std::string_view value);
+  void begin_object() { open_container('{'); }
+  void end_object() { close_container('}'); }
+  void begin_array() { open_container('['); }
+  void end_array() { close_container(']'); }
+  void string(std::string_view value) {
+    start_value();
+    out.quoted(value);
+  }
   void integer(std::int64_t value);
-  void boolean(bool value);
+  void boolean(bool value) {
+    start_value();
+    if (value)
+      out.put("true", 4);
+    else
+      out.put("false", 5);
+  }
 
   // Shorthands for a member with a scalar value.
   void member(std::string_view name, std::string_view value) { key(name); string(value); }
@@ -75,18 +145,36 @@ struct BasicPrettyJson {
  private:
   // True right after key(): the next value belongs to that member and needs no element prefix.
   bool after_key_ = false;
-  void start_item();
-  void start_value();
-  void indent(bool comma);
-  void open_container(char bracket);
-  void close_container(char bracket);
+
+  void start_item() {
+    if (open.empty()) return;  // the top-level value has no prefix
+    out.line_start(open.back() != 0, 2 * open.size());
+    open.back() = 1;
+  }
+  void start_value() {
+    if (after_key_)
+      after_key_ = false;
+    else
+      start_item();
+  }
+  void open_container(char bracket) {
+    start_value();
+    out.put(&bracket, 1);
+    open.push_back(0);
+  }
+  void close_container(char bracket) {
+    const bool had_items = open.back() != 0;
+    open.pop_back();
+    if (had_items) out.line_start(false, 2 * open.size());
+    out.put(&bracket, 1);
+  }
 };
 
 using PrettyJson = BasicPrettyJson<TextSink>;
 using PrettyJsonSize = BasicPrettyJson<ByteCount>;
 
-extern template struct BasicPrettyJson<TextSink>;
-extern template struct BasicPrettyJson<ByteCount>;
+extern template void BasicPrettyJson<TextSink>::integer(std::int64_t);
+extern template void BasicPrettyJson<ByteCount>::integer(std::int64_t);
 
 // Runs `write(json)` over a byte count, then over a text reserved at that size (and a margin)
 // after `heading`, and returns the text.
