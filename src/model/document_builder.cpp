@@ -14,8 +14,18 @@ DocumentMember plain_member(const TypeEntry& entry) {
   member.Type = entry.ID;
   member.Name = entry.DisplayName.empty() ? entry.NativeName : entry.DisplayName;
   member.Description = entry.Description;
-  member.DocumentProperties = entry.DocumentProperties;
+  if (!entry.DocumentProperties.empty()) member.DocumentProperties = entry.DocumentProperties;
   return member;
+}
+
+// The number of lines list_document_members adds for `entries`, so that a list is reserved once.
+std::size_t count_document_members(const std::vector<TypeEntry>& entries) {
+  std::size_t count = 0;
+  for (const TypeEntry& entry : entries) {
+    ++count;
+    if (entry.BuiltinType && !is_builtin_enumeration(entry)) count += count_document_members(entry.Children);
+  }
+  return count;
 }
 
 // An entry shows its display name, or its native name when it has none.
@@ -49,9 +59,12 @@ void list_document_members(const std::vector<TypeEntry>& entries, std::vector<Do
 
 Document build_document(const Schema& schema, const syntax::ParsedFile& /*root*/) {
   Document document;
+  document.List.reserve(schema.Functions.size());
+  document.Types.reserve(schema.Types.size());
   for (const ExportedFunction& function : schema.Functions) {
     DocumentEntry entry = make_entry(function.NativeName, function.DisplayName, function.Description);
     // There is no line for the function itself, only for its parameters.
+    entry.List.reserve(count_document_members(function.Parameters));
     list_document_members(function.Parameters, entry.List);
     entry.Strings = function.Strings;
     entry.DocumentProperties = function.DocumentProperties;
@@ -59,6 +72,7 @@ Document build_document(const Schema& schema, const syntax::ParsedFile& /*root*/
   }
   for (const TypeEntry& type : schema.Types) {
     DocumentEntry entry = make_entry(type.NativeName, type.DisplayName, type.Description);
+    entry.List.reserve(1 + (is_builtin_enumeration(type) ? 0 : count_document_members(type.Children)));
     entry.List.push_back(make_document_member(type));
     if (!is_builtin_enumeration(type)) list_document_members(type.Children, entry.List);
     entry.Strings = type.Strings;
