@@ -9,7 +9,7 @@
 // The whole envelope as one text.
 std::string write_envelope(const GeneratedTexts& texts);
 
-// Writes the envelope to `fd` in blocks of about a megabyte as it is built, so that a package of
-// tens of megabytes never holds a third copy of its texts. Returns 0, or the error number of the
+// Writes the envelope to `fd` in blocks of 64 KiB as it is built, so that a package of tens of
+// megabytes never holds a third copy of its texts. Returns 0, or the error number of the
 // first write that failed (nothing after it is written).
 int write_envelope(int fd, const GeneratedTexts& texts);

@@ -30,7 +30,7 @@ constexpr std::array<Form, 256> kForms = [] {
   return forms;
 }();
 
-// Input bytes escaped per step of `append_escaped`, into a buffer on the stack.
+// Input bytes escaped per step of `append_quoted`, into a buffer on the stack.
 constexpr std::size_t kChunk = 1024;
 
 #if !defined(__SSE2__)
@@ -126,17 +126,12 @@ char* write_escaped(char* dest, std::string_view text) {
   return dest;
 }
 
-}  // namespace
-
-namespace {
-
 // Escapes `text` a step at a time into a buffer with room for the worst case, then appends; a
-// short text (every key and value of the writers) costs one append, the quotes included when
-// `quoted`.
-void append_escaped(std::string& out, std::string_view text, bool quoted) {
+// short text costs one append, the quotes included.
+void append_quoted(std::string& out, std::string_view text) {
   char buffer[json_string_room(kChunk)];
   char* at = buffer;
-  if (quoted) *at++ = '"';
+  *at++ = '"';
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());
@@ -145,15 +140,15 @@ void append_escaped(std::string& out, std::string_view text, bool quoted) {
     out.append(buffer, static_cast<std::size_t>(at - buffer));
     at = buffer;
   }
-  if (quoted) *at++ = '"';
+  *at++ = '"';
   out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 }  // namespace
 
-void append_json_string(std::string& out, std::string_view text) { append_escaped(out, text, true); }
+void append_json_string(std::string& out, std::string_view text) { append_quoted(out, text); }
 
-void append_json_escaped(std::string& out, std::string_view text) { append_escaped(out, text, false); }
+char* write_json_escaped(char* dest, std::string_view text) { return write_escaped(dest, text); }
 
 char* write_json_string(char* dest, std::string_view text) {
   *dest++ = '"';

@@ -11,8 +11,6 @@
 void append_json_string(std::string& out, std::string_view text);
 std::string json_string(std::string_view text);
 
-// Appends the escaped bytes of `text` without the quotes: a long text can be written in pieces.
-void append_json_escaped(std::string& out, std::string_view text);
 
 // Bytes of the quoted form of `text`.
 std::size_t json_string_size(std::string_view text);
@@ -24,3 +22,6 @@ constexpr std::size_t json_string_room(std::size_t size) { return 6 * size + 2 +
 // Writes the quoted form of `text` at `dest`, which has json_string_room(text.size()) bytes, and
 // returns the end of what it wrote.
 char* write_json_string(char* dest, std::string_view text);
+// The same without the quotes (room: json_string_room(text.size()) - 2 bytes): a long text can be
+// written in pieces.
+char* write_json_escaped(char* dest, std::string_view text);
