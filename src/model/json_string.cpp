@@ -33,22 +33,34 @@ constexpr std::array<Form, 256> kForms = [] {
 // Input bytes escaped per step of `append_quoted`, into a buffer on the stack.
 constexpr std::size_t kChunk = 1024;
 
-#if !defined(__SSE2__)
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-// Whether any of the eight bytes in `word` needs an escape: a byte equal to `"` or `\`, or below
-// 0x20. Each test is the carry-based "has a zero byte" test: a borrow can only start at a byte
-// that matches, so a word without one is never flagged.
-bool needs_escape(std::uint64_t word) {
-  const std::uint64_t quote = word ^ (kOnes * '"');
-  const std::uint64_t backslash = word ^ (kOnes * '\\');
-  const std::uint64_t zero_quote = (quote - kOnes) & ~quote;
-  const std::uint64_t zero_backslash = (backslash - kOnes) & ~backslash;
-  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word;
+// Whether any byte of `word` needs an escape: a byte equal to `"` or `\`, or below 0x20. Each
+// test is the carry-based "has a zero byte" test: a borrow can only start at a byte that matches,
+// so a word without one is never flagged.
+template <class Word>
+bool needs_escape(Word word) {
+  constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+  constexpr Word kHighBits = static_cast<Word>(0x8080808080808080ULL);
+  const Word quote = word ^ (kOnes * '"');
+  const Word backslash = word ^ (kOnes * '\\');
+  const Word zero_quote = (quote - kOnes) & ~quote;
+  const Word zero_backslash = (backslash - kOnes) & ~backslash;
+  const Word below_space = (word - kOnes * 0x20) & ~word;
   return ((zero_quote | zero_backslash | below_space) & kHighBits) != 0;
 }
-#endif
+
+// A text of 4 to 16 bytes without escapes, copied as two overlapping words of the largest size
+// that fits; false (nothing written) when the text holds an escape.
+template <class Word>
+bool copy_plain_short(char* dest, const unsigned char* in, std::size_t n) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, in, sizeof head);
+  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+  if (needs_escape(head) || needs_escape(tail)) return false;
+  std::memcpy(dest, &head, sizeof head);
+  std::memcpy(dest + n - sizeof tail, &tail, sizeof tail);
+  return true;
+}
 
 // Stores the form of `c` at `dest` (eight bytes written, its length kept); returns its end.
 char* put_form(char* dest, unsigned char c) {
@@ -122,6 +134,11 @@ char* write_escaped(char* dest, std::string_view text) {
     in += 8;
   }
 #endif
+  // The rest, most often a whole short name or value: without escapes it is two word copies.
+  const auto rest = static_cast<std::size_t>(end - in);
+  if (rest >= 8 ? copy_plain_short<std::uint64_t>(dest, in, rest)
+                : rest >= 4 && copy_plain_short<std::uint32_t>(dest, in, rest))
+    return dest + rest;
   for (; in != end; ++in) dest = put_form(dest, *in);
   return dest;
 }
