@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times the whole program on a generated root file of 10,000 exported structs with 10 documented
-# fields each (the independent-structs shape of bench/walk_bench.cpp), standard output and standard
-# error written to files, as a caller capturing both would. Uses hyperfine when it is installed, else
-# a loop under /usr/bin/time.
+# fields each (the independent-structs shape of bench/walk_bench.cpp). Two timings: standard output
+# and standard error written to files, as a caller capturing both would, and both sent to /dev/null
+# (the program's own cost). Uses hyperfine when it is installed, else a loop under /usr/bin/time.
+# With KAS_BENCH_INSTRUCTIONS=1 it also counts the instructions of one run under callgrind, a figure
+# that holds on a loaded machine.
 #
 #   bench_walk.sh [BINARY] [STRUCTS] [RUNS]
 #
@@ -44,10 +46,26 @@ echo "input: $(wc -c <src/lib.rs) bytes; stdout: $(wc -c <stdout) bytes; stderr:
 rm -f stdout stderr
 
 if command -v hyperfine >/dev/null; then
-  hyperfine --warmup 1 --runs "$runs" "'$binary' src/lib.rs >stdout 2>stderr"
+  hyperfine --warmup 1 --runs "$runs" \
+    --command-name "outputs to files" "'$binary' src/lib.rs >stdout 2>stderr" \
+    --command-name "outputs to /dev/null" "'$binary' src/lib.rs >/dev/null 2>/dev/null"
 else
-  for ((i = 0; i < runs; ++i)); do
-    /usr/bin/time -o times -a -f '%e s wall  %U s user  %S s sys  %M KiB max' "$binary" src/lib.rs >stdout 2>stderr
+  for target in files null; do
+    rm -f times
+    for ((i = 0; i < runs; ++i)); do
+      if [[ $target == files ]]; then
+        /usr/bin/time -o times -a -f '%e s wall  %U s user  %S s sys  %R faults' "$binary" src/lib.rs >stdout 2>stderr
+      else
+        /usr/bin/time -o times -a -f '%e s wall  %U s user  %S s sys  %R faults' "$binary" src/lib.rs >/dev/null 2>&1
+      fi
+    done
+    echo "outputs to $target:"
+    cat times
   done
-  cat times
+fi
+
+if [[ ${KAS_BENCH_INSTRUCTIONS-} == 1 ]] && command -v valgrind >/dev/null; then
+  valgrind --tool=callgrind --callgrind-out-file=callgrind.out --log-file=valgrind.log "$binary" src/lib.rs \
+    >/dev/null 2>&1
+  echo "instructions: $(grep 'Collected' valgrind.log | awk '{print $NF}')"
 fi
