@@ -8,11 +8,14 @@
 #include <string>
 #include <string_view>
 
+// The block size for standard error.
+inline constexpr std::size_t kLogBlock = 64 * 1024;
+
 struct LineBuffer {
   int fd = -1;
   // A line that would take `pending` past this size is written after a flush; a line larger than
   // this is written directly.
-  std::size_t capacity = 64 * 1024;
+  std::size_t capacity = kLogBlock;
   std::string pending;
 };
 

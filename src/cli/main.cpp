@@ -25,7 +25,7 @@ constexpr int kStatusUsage = 2;
 
 // Log lines wait in this buffer; it is flushed before anything else is written (the error line,
 // the envelope) and when the process ends, so standard error keeps the order of the calls.
-LineBuffer g_log_lines{STDERR_FILENO, 64 * 1024, {}};
+LineBuffer g_log_lines{STDERR_FILENO, kLogBlock, {}};
 
 // The log sink: each line, lossily decoded, on standard error with a line feed.
 void print_log_line(const char* line) {
