@@ -98,7 +98,8 @@ std::string build_synthetic_file() {
   return out;
 }
 
-// KAS_BENCH_SAVE=PATH writes the joined corpus there, for measuring a whole run (peak memory).
+// KAS_BENCH_SAVE=PATH writes the joined corpus there, and KAS_BENCH_SAVE_SYNTHETIC=PATH the synthetic
+// file, for measuring a whole run (peak memory).
 const std::string& corpus_file() {
   static const std::string text = [] {
     std::string joined = build_corpus_file();
@@ -109,7 +110,11 @@ const std::string& corpus_file() {
 }
 
 const std::string& synthetic_file() {
-  static const std::string text = build_synthetic_file();
+  static const std::string text = [] {
+    std::string made = build_synthetic_file();
+    if (const char* save = std::getenv("KAS_BENCH_SAVE_SYNTHETIC")) std::ofstream(save, std::ios::binary) << made;
+    return made;
+  }();
   return text;
 }
 

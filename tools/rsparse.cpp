@@ -143,7 +143,7 @@ void print_item_types(const TokenBuffer& buffer, const Item& item, bool associat
       if (!associated && item.type) write_line(out, type_text(buffer, *item.type));
       break;
     case ItemKind::Fn:
-      for (const FnArg& arg : item.sig.inputs)
+      for (const FnArg& arg : item.sig->inputs)
         if (arg.type) write_line(out, type_text(buffer, *arg.type));
       break;
     default:

@@ -13,7 +13,7 @@ bool derives_recognised_name(const syntax::TokenBuffer& buffer, const std::vecto
     for (std::uint32_t i = attr.args.begin + 1; i + 1 < attr.args.end; ++i) {
       const syntax::Token& token = buffer.tokens[i];
       if (token.kind == syntax::TokenKind::Open) {
-        i = token.partner;
+        i = token.partner();
         continue;
       }
       if (token.kind != syntax::TokenKind::Ident) continue;

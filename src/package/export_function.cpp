@@ -33,7 +33,7 @@ Status add_parameter(WalkContext& context, const syntax::ParsedFile& file, const
 
 Result<std::optional<ExportedFunction>> export_function(WalkContext& context, const syntax::ParsedFile& file,
                                                         const syntax::Item& item) {
-  log_line("Function: " + std::string(item.sig.ident));
+  log_line("Function: " + std::string(item.sig->ident));
   if (item.vis.kind != syntax::VisKind::Public) return std::optional<ExportedFunction>();
   log_line("  (public)");
 
@@ -43,8 +43,8 @@ Result<std::optional<ExportedFunction>> export_function(WalkContext& context, co
   if (*ignored) return std::optional<ExportedFunction>();
 
   ExportedFunction function;
-  function.NativeName = std::string(item.sig.ident);
-  for (const syntax::FnArg& arg : item.sig.inputs)
+  function.NativeName = std::string(item.sig->ident);
+  for (const syntax::FnArg& arg : item.sig->inputs)
     if (Status failed = add_parameter(context, file, arg, function)) return std::move(*failed);
 
   // Not ignored, so the list holds no `kestrion_ignored` that the reader would refuse.

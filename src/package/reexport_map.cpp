@@ -7,7 +7,7 @@ void collect_reexports(const syntax::File& file, std::map<std::string, std::stri
   std::vector<const syntax::UseTree*> pending;
   for (const syntax::Item& item : file.items) {
     if (item.kind != syntax::ItemKind::Use || item.vis.kind != syntax::VisKind::Public) continue;
-    pending.push_back(&item.use_tree);
+    pending.push_back(&*item.use_tree);
     while (!pending.empty()) {
       const syntax::UseTree& tree = *pending.back();
       pending.pop_back();

@@ -25,7 +25,7 @@ bool is_str_reference(const syntax::Type& element) {
   const syntax::Type& reference = strip_parens(element);
   if (reference.kind != syntax::TypeKind::Reference || reference.elems.empty()) return false;
   const syntax::Type& target = strip_parens(reference.elems.front());
-  return target.kind == syntax::TypeKind::Path && target.path.qself.empty() && target.path.segments.size() == 1 &&
+  return target.kind == syntax::TypeKind::Path && !target.path.qself && target.path.segments.size() == 1 &&
          target.path.segments[0].ident == "str" && target.path.segments[0].args_kind == syntax::PathArgsKind::None;
 }
 

@@ -31,7 +31,7 @@ void parse_meta(Parser& p, Attribute& attr, std::string_view close) {
   attr.path = parse_simple_path(p);
   if (p.at_kind(TokenKind::Open)) {
     attr.form = AttrForm::List;
-    std::uint32_t close = p.peek().partner;
+    std::uint32_t close = p.peek().partner();
     attr.args = {p.pos, close + 1};
     p.pos = close + 1;
   } else if (p.eat('=')) {
@@ -58,7 +58,7 @@ Attribute parse_attribute(Parser& p, AttrStyle style) {
   p.bump();
   if (style == AttrStyle::Inner) p.bump();
   // Logged before its contents are read: an attribute inside the value expression comes later.
-  attr.tokens = {start, p.peek().partner + 1};
+  attr.tokens = {start, p.peek().partner() + 1};
   p.log_attribute(attr.tokens);
   std::uint32_t outer = p.enter_group();
   if (p.at_kw(Keyword::Unsafe) && p.at_open('(', 1)) {

@@ -54,7 +54,7 @@ void parse_use(Parser& p, Item& item) {
   item.kind = ItemKind::Use;
   p.bump();
   item.leading_colon = p.eat_op("::");
-  parse_use_tree(p, item.use_tree);
+  parse_use_tree(p, *item.use_tree);
   p.expect(';');
 }
 
@@ -160,7 +160,7 @@ void parse_macro_item(Parser& p, Item& item) {
   if (p.at_ident()) item.ident = p.expect_ident();
   if (!p.at_kind(TokenKind::Open)) p.fail_expected(item.ident.empty() ? "one of `(`, `[`, or `{`" : "`{`");
   bool braced = p.at_open('{');
-  p.pos = p.peek().partner + 1;
+  p.pos = p.peek().partner() + 1;
   if (!braced) p.expect(';');
 }
 

@@ -46,7 +46,7 @@ bool has_param_name(const Parser& p) {
   for (std::uint32_t i = p.pos; i < p.end;) {
     const Token& t = p.toks[i];
     if (t.kind == TokenKind::Open) {
-      i = t.partner + 1;
+      i = t.partner() + 1;
       continue;
     }
     if (t.kind == TokenKind::Punct) {
@@ -125,7 +125,7 @@ bool at_fn_start(const Parser& p, std::uint32_t n) {
 
 void parse_fn(Parser& p, Item& item, ItemContext context) {
   item.kind = ItemKind::Fn;
-  Signature& sig = item.sig;
+  Signature& sig = *item.sig;
   std::uint32_t start = p.pos;
   sig.is_const = p.eat_kw(Keyword::Const);
   sig.is_async = p.eat_kw(Keyword::Async);

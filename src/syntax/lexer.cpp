@@ -1,4 +1,4 @@
-// The lexer: one pass over the bytes of the source, pushing 16-byte tokens into a buffer reserved
+// The lexer: one pass over the bytes of the source, pushing 12-byte tokens into a buffer reserved
 // from the text size. Every literal is checked here (terminator, escapes, digits), so later stages
 // only decode. Delimiters are matched with an explicit stack: nesting costs memory, never stack.
 //
@@ -191,7 +191,7 @@ class Lexer {
     if (!open_.empty()) {
       return SyntaxError{"this file contains an unclosed delimiter", out_[open_.back()].offset};
     }
-    out_.push_back(Token{n_, 0, TokenKind::Eof, 0, 0, 0, 0});
+    out_.push_back(Token{n_, 0, TokenKind::Eof, 0, 0, 0});
     return std::nullopt;
   }
 
@@ -228,7 +228,7 @@ class Lexer {
 
   void push(TokenKind kind, std::uint32_t start, std::uint32_t end, std::uint8_t detail,
             std::uint8_t flags = 0, std::uint8_t suffix = 0) {
-    out_.push_back(Token{start, end - start, kind, detail, flags, suffix, 0});
+    out_.push_back(Token{start, end - start, kind, detail, flags, suffix});
   }
 
   static bool is_id_start(char32_t c) { return c == '_' || text::is_xid_start(c); }
@@ -370,9 +370,9 @@ class Lexer {
     if (c != expected) return fail(pos_, "mismatched closing delimiter: `" + shown + "`");
     open_.pop_back();
     std::uint32_t index = static_cast<std::uint32_t>(out_.size());
-    out_[opener].partner = index;
+    out_[opener].extent = index;
     push(TokenKind::Close, pos_, pos_ + 1, c);
-    out_.back().partner = opener;
+    out_.back().extent = opener;
     ++pos_;
     return true;
   }
@@ -847,8 +847,11 @@ std::optional<SyntaxError> lex_into(std::string_view text, TokenBuffer& out) {
   if (valid != text.size()) {
     return SyntaxError{"stream did not contain valid UTF-8", static_cast<std::uint32_t>(valid)};
   }
-  // Real code averages five to six bytes per token; the vector grows in the rare denser text.
-  out.tokens.reserve(text.size() / 4 + 16);
+  // Real code averages three and a half to six bytes per token. One token reserved for every two
+  // bytes covers all but the densest text (long runs of one-character tokens), so the vector
+  // almost never grows, which would hold the old and the new block at once. The pages past the
+  // last token written are never touched: the spare capacity costs address space, not memory.
+  out.tokens.reserve(text.size() / 2 + 16);
   std::optional<SyntaxError> error = Lexer(text, out.tokens).run();
   if (error) {
     out.tokens.clear();

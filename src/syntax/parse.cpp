@@ -58,8 +58,8 @@ std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange
   copy.tokens.assign(buffer.tokens.begin() + begin, buffer.tokens.begin() + end);
   for (Token& t : copy.tokens) {
     if (t.kind != TokenKind::Open && t.kind != TokenKind::Close) continue;
-    if (t.partner < begin || t.partner >= end) return SyntaxError{"unbalanced delimiter in path list", t.offset};
-    t.partner -= begin;
+    if (t.partner() < begin || t.partner() >= end) return SyntaxError{"unbalanced delimiter in path list", t.offset};
+    t.extent -= begin;
   }
   Token eof;
   eof.kind = TokenKind::Eof;

@@ -132,7 +132,7 @@ struct Parser {
   // handed back to `leave_group`.
   std::uint32_t enter_group() {
     std::uint32_t outer = end;
-    end = toks[pos].partner;
+    end = toks[pos].partner();
     ++pos;
     return outer;
   }
@@ -167,7 +167,7 @@ struct Parser {
           return "keyword `" + std::string(text(t)) + "`";
         break;
       case TokenKind::Literal:
-        if (t.length > 40) return "literal";
+        if (t.length() > 40) return "literal";
         break;
       default:
         break;
@@ -233,7 +233,7 @@ Pattern parse_pattern_no_alt(Parser& p);         // function and closure paramet
 // A macro's delimited body at `pos` is not parsed: it is stepped over, and its punctuation keeps
 // its source spacing in the type rendering (joint becomes glued).
 inline void skip_macro_body(Parser& p) {
-  std::uint32_t close = p.toks[p.pos].partner;
+  std::uint32_t close = p.toks[p.pos].partner();
   for (std::uint32_t i = p.pos + 1; i < close; ++i) {
     Token& t = p.buffer.tokens[i];
     if (t.kind == TokenKind::Punct && t.joint()) t.flags |= kGlued;

@@ -44,7 +44,7 @@ namespace {
 // True for a path of one segment without a qualified self and without `::` in front: the name
 // of an associated item binding (`Item = u8`, `Item<'a> = &'a u8`, `Item: Clone`).
 bool is_binding_name(const Type& t) {
-  return t.kind == TypeKind::Path && t.path.qself.empty() && !t.path.leading_colon &&
+  return t.kind == TypeKind::Path && !t.path.qself && !t.path.leading_colon &&
          t.path.segments.size() == 1 && t.path.segments[0].args_kind != PathArgsKind::Paren;
 }
 
@@ -97,7 +97,7 @@ void parse_paren_args(Parser& p, PathSegment& seg) {
   }
   if (!p.at_end()) p.fail_expected("`,` or `)`");
   p.leave_group(outer);
-  if (p.eat_op("->")) seg.paren_output.push_back(parse_type_no_bounds(p));
+  if (p.eat_op("->")) seg.paren_output = parse_type_no_bounds(p);
 }
 
 PathSegment parse_segment(Parser& p, PathStyle style) {
@@ -143,7 +143,7 @@ Path parse_path(Parser& p, PathStyle style) {
   if (p.at('<')) {
     // `<T>::X` or `<T as Trait>::X`: the trait's segments come first, then the rest.
     p.bump();
-    path.qself.push_back(parse_type(p));
+    path.qself = parse_type(p);
     if (p.eat_kw(Keyword::As)) {
       Path trait = parse_path(p, PathStyle::Type);
       path.leading_colon = trait.leading_colon;

@@ -75,15 +75,19 @@ inline constexpr std::uint8_t kRawIdent = 4;  // Ident or Lifetime: written with
 
 struct Token {
   std::uint32_t offset = 0;  // byte offset of the first character in the source
-  std::uint32_t length = 0;  // length in bytes
+  // Open/Close: the index of the matching delimiter (a delimiter is always one byte long). Any other
+  // kind: the length in bytes. One field serves both, which keeps a token at 12 bytes.
+  std::uint32_t extent = 0;
   TokenKind kind = TokenKind::Eof;
   // Kind-dependent detail: the `Keyword` of an Ident, the `LiteralKind` of a Literal, the `DocStyle`
   // of a DocComment, or the character of a Punct, Open or Close.
   std::uint8_t detail = 0;
   std::uint8_t flags = 0;
   std::uint8_t suffix = 0;   // Literal: length of the suffix (`u8` in `1u8`), 0 when none
-  std::uint32_t partner = 0; // Open/Close: index of the matching delimiter
 
+  bool is_delimiter() const { return kind == TokenKind::Open || kind == TokenKind::Close; }
+  std::uint32_t length() const { return is_delimiter() ? 1 : extent; }
+  std::uint32_t partner() const { return extent; }  // Open/Close only
   Keyword keyword() const { return static_cast<Keyword>(detail); }
   LiteralKind literal() const { return static_cast<LiteralKind>(detail); }
   DocStyle doc_style() const { return static_cast<DocStyle>(detail); }
@@ -93,7 +97,7 @@ struct Token {
   bool raw_ident() const { return (flags & kRawIdent) != 0; }
 };
 
-static_assert(sizeof(Token) == 16, "tokens are kept small: the buffer is the front end's largest");
+static_assert(sizeof(Token) == 12, "tokens are kept small: the buffer is the front end's largest");
 
 // A lexed source text. `text` views either `owned` (when the buffer was lexed from a string it
 // took over: the text sits on the heap, so views into it survive moves and copies of the buffer)
@@ -103,7 +107,7 @@ struct TokenBuffer {
   std::shared_ptr<const std::string> owned;
   std::vector<Token> tokens;  // always ends with one Eof token
 
-  std::string_view text_of(const Token& t) const { return text.substr(t.offset, t.length); }
+  std::string_view text_of(const Token& t) const { return text.substr(t.offset, t.length()); }
   std::string_view text_of(std::uint32_t index) const { return text_of(tokens[index]); }
 };
 

@@ -4,7 +4,8 @@
 // Every node keeps the token range it was parsed from, so any part of it can be rendered again.
 // Identifiers are views into the token buffer's text (without the `r#` of a raw identifier); the
 // buffer owns that text on the heap, so the views stay valid while the `ParsedFile` lives, moves
-// included. Function bodies are checked in full but only the items declared inside them are kept;
+// included. Parts that only some nodes have are kept out of line in a `Box`, which keeps the common
+// nodes small. Function bodies are checked in full but only the items declared inside them are kept;
 // expressions are built as trees only where the analysis reads them (const and static initializers,
 // enum discriminants); elsewhere an expression is parsed and dropped.
 
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "syntax/box.h"
 #include "syntax/token.h"
 
 namespace syntax {
@@ -73,7 +75,7 @@ struct PathSegment {
   std::string_view ident;  // `self`, `Self`, `super`, `crate` are segments too
   PathArgsKind args_kind = PathArgsKind::None;
   std::vector<GenericArg> args;      // Angle: the arguments in order; Paren: the input types
-  std::vector<Type> paren_output;    // Paren: the `-> T` type, when written
+  Box<Type> paren_output;            // Paren: the `-> T` type, when written
   TokenRange tokens;
 };
 
@@ -81,7 +83,7 @@ struct PathSegment {
 struct Path {
   bool leading_colon = false;
   std::vector<PathSegment> segments;
-  std::vector<Type> qself;  // `<T as Trait>::...`: the type T; empty otherwise
+  Box<Type> qself;  // `<T as Trait>::...`: the type T; empty otherwise
   TokenRange tokens;
 };
 
@@ -167,7 +169,7 @@ struct FnArg {
   bool receiver_mut = false;  // `mut self` or `&mut self`
   std::vector<Attribute> attrs;
   Pattern pat;
-  std::optional<Type> type;   // absent for a receiver without an explicit type
+  Box<Type> type;             // empty for a receiver without an explicit type
   TokenRange tokens;
 };
 
@@ -182,7 +184,7 @@ struct Signature {
   Generics generics;
   std::vector<FnArg> inputs;
   bool variadic = false;      // `...` last, in an extern block
-  std::optional<Type> output; // `-> T`
+  Box<Type> output;           // `-> T`
   TokenRange tokens;
 };
 
@@ -199,7 +201,7 @@ struct Variant {
   std::string_view ident;
   FieldsStyle style = FieldsStyle::Unit;
   std::vector<Field> fields;
-  std::optional<Expr> discriminant;  // `= 3`
+  Box<Expr> discriminant;  // `= 3`
   TokenRange tokens;
 };
 
@@ -233,26 +235,26 @@ enum class ItemKind : std::uint8_t {
 // One item. Which members are filled depends on `kind`, as each member's comment says.
 struct Item {
   ItemKind kind = ItemKind::Fn;
-  std::vector<Attribute> attrs;  // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
-  Visibility vis;
-  std::string_view ident;        // empty for Impl, ForeignMod, Use and unnamed Macro items
-  Generics generics;             // Fn (in `sig`), Struct, Enum, Union, Type, Trait, TraitAlias, Impl
-  Signature sig;                 // Fn
   FieldsStyle fields_style = FieldsStyle::Unit;  // Struct, Union
-  std::vector<Field> fields;     // Struct, Union
-  std::vector<Variant> variants; // Enum
-  std::optional<Type> type;      // Const, Static, Type (the aliased type), Impl (the self type)
-  std::optional<Expr> expr;      // Const, Static: the initializer
   bool is_mut = false;           // Static: `static mut`
   bool leading_colon = false;    // Use: `use ::a;`
-  UseTree use_tree;              // Use
+  Visibility vis;
+  TokenRange tokens;
+  std::string_view ident;        // empty for Impl, ForeignMod, Use and unnamed Macro items
+  std::vector<Attribute> attrs;  // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
+  Generics generics;             // Fn (in `sig`), Struct, Enum, Union, Type, Trait, TraitAlias, Impl
+  Box<Signature> sig;            // Fn
+  std::vector<Field> fields;     // Struct, Union
+  std::vector<Variant> variants; // Enum
+  Box<Type> type;                // Const, Static, Type (the aliased type), Impl (the self type)
+  Box<Expr> expr;                // Const, Static: the initializer
+  Box<UseTree> use_tree;         // Use
   std::string_view rename;       // ExternCrate: `as b`
-  std::optional<Path> trait_path;  // Impl: `impl Trait for T`; Macro: the macro's path
+  Box<Path> trait_path;          // Impl: `impl Trait for T`; Macro: the macro's path
   // Mod (inline), Trait, Impl, ForeignMod: the contained items. Fn, Const, Static: every item
   // declared anywhere in the body or initializer, at any depth, in source order. Any kind: also
   // the items declared in blocks inside its types and discriminants (`[u8; { const N: usize = 2; N }]`).
   std::vector<Item> items;
-  TokenRange tokens;
 };
 
 struct File {

@@ -31,7 +31,7 @@ std::string source_text(const ParsedFile& f, TokenRange range) {
   if (range.empty()) return "";
   std::uint32_t begin = f.buffer.tokens[range.begin].offset;
   const Token& last = f.buffer.tokens[range.end - 1];
-  return std::string(f.buffer.text.substr(begin, last.offset + last.length - begin));
+  return std::string(f.buffer.text.substr(begin, last.offset + last.length() - begin));
 }
 
 // The tree as text: each built kind with its operands, `Other` with its tokens.

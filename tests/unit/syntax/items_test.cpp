@@ -299,7 +299,7 @@ TEST(Items, UseTrees) {
     ParsedFile f = parsed(c.src);
     ASSERT_EQ(f.file.items.size(), 1u) << c.src;
     const Item& item = f.file.items[0];
-    EXPECT_EQ((item.leading_colon ? "::" : "") + use_text(item.use_tree), c.tree) << c.src;
+    EXPECT_EQ((item.leading_colon ? "::" : "") + use_text(*item.use_tree), c.tree) << c.src;
   }
 }
 
@@ -355,7 +355,7 @@ TEST(Items, Receivers) {
       ParsedFile f = parsed(src);
       ASSERT_EQ(f.file.items.size(), 1u) << src;
       ASSERT_EQ(f.file.items[0].items.size(), 1u) << src;
-      const Signature& sig = f.file.items[0].items[0].sig;
+      const Signature& sig = *f.file.items[0].items[0].sig;
       ASSERT_EQ(sig.inputs.size(), 1u) << src;
       const FnArg& arg = sig.inputs[0];
       EXPECT_TRUE(arg.is_receiver) << src;
@@ -373,7 +373,7 @@ TEST(Items, Receivers) {
 // 2015 trait methods may leave their parameters unnamed.
 TEST(Items, AnonymousTraitParameters) {
   ParsedFile f = parsed("trait T { fn f(&self, u8, &str, Vec<u8>, a::B, [u8], (u8, u8), fn(u8) -> u8); }");
-  const Signature& sig = f.file.items.at(0).items.at(0).sig;
+  const Signature& sig = *f.file.items.at(0).items.at(0).sig;
   const std::vector<std::string> want = {"u8", "& str", "Vec < u8 >", "a :: B", "[u8]", "(u8 , u8)", "fn (u8) -> u8"};
   ASSERT_EQ(sig.inputs.size(), want.size() + 1);
   EXPECT_TRUE(sig.inputs[0].is_receiver);
@@ -394,17 +394,17 @@ TEST(Items, SignatureQualifiersAndOutput) {
       "pub const async unsafe extern \"system\" fn d<'a, T: Clone, const N: usize>() -> &'a [T] where T: Copy {}\n"
       "unsafe extern \"C\" { safe fn e(); pub unsafe fn g(...) -> !; }\n");
   ASSERT_EQ(f.file.items.size(), 5u);
-  const Signature& a = f.file.items[0].sig;
+  const Signature& a = *f.file.items[0].sig;
   EXPECT_TRUE(a.is_const);
   EXPECT_FALSE(a.is_async || a.is_unsafe || a.has_abi || a.output.has_value());
-  const Signature& b = f.file.items[1].sig;
+  const Signature& b = *f.file.items[1].sig;
   EXPECT_TRUE(b.is_async);
   ASSERT_TRUE(b.output.has_value());
   EXPECT_EQ(type_text(f.buffer, *b.output), "u8");
-  const Signature& c = f.file.items[2].sig;
+  const Signature& c = *f.file.items[2].sig;
   EXPECT_TRUE(c.is_unsafe && c.has_abi);
   EXPECT_EQ(c.abi, "");
-  const Signature& d = f.file.items[3].sig;
+  const Signature& d = *f.file.items[3].sig;
   EXPECT_TRUE(d.is_const && d.is_async && d.is_unsafe && d.has_abi);
   EXPECT_EQ(d.abi, "\"system\"");
   EXPECT_EQ(d.ident, "d");
@@ -421,12 +421,12 @@ TEST(Items, SignatureQualifiersAndOutput) {
 
   const std::vector<Item>& foreign = f.file.items[4].items;
   ASSERT_EQ(foreign.size(), 2u);
-  EXPECT_TRUE(foreign[0].sig.is_safe);
-  EXPECT_FALSE(foreign[0].sig.is_unsafe);
-  EXPECT_TRUE(foreign[1].sig.is_unsafe);
-  EXPECT_TRUE(foreign[1].sig.variadic);
-  EXPECT_TRUE(foreign[1].sig.inputs.empty());
-  EXPECT_EQ(type_text(f.buffer, *foreign[1].sig.output), "!");
+  EXPECT_TRUE(foreign[0].sig->is_safe);
+  EXPECT_FALSE(foreign[0].sig->is_unsafe);
+  EXPECT_TRUE(foreign[1].sig->is_unsafe);
+  EXPECT_TRUE(foreign[1].sig->variadic);
+  EXPECT_TRUE(foreign[1].sig->inputs.empty());
+  EXPECT_EQ(type_text(f.buffer, *foreign[1].sig->output), "!");
 }
 
 TEST(Items, GenericParameters) {
@@ -523,18 +523,18 @@ TEST(Items, VariadicsInExternBlocks) {
   const std::vector<std::size_t> inputs = {0, 0, 1, 1, 1};
   ASSERT_EQ(fns.size(), inputs.size());
   for (std::size_t i = 0; i < fns.size(); ++i) {
-    EXPECT_TRUE(fns[i].sig.variadic) << fns[i].ident;
-    EXPECT_EQ(fns[i].sig.inputs.size(), inputs[i]) << fns[i].ident;
+    EXPECT_TRUE(fns[i].sig->variadic) << fns[i].ident;
+    EXPECT_EQ(fns[i].sig->inputs.size(), inputs[i]) << fns[i].ident;
   }
-  EXPECT_EQ(fns[2].sig.inputs[0].pat.ident, "fmt");
-  EXPECT_EQ(type_text(f.buffer, *fns[2].sig.inputs[0].type), "* const c_char");
-  EXPECT_EQ(type_text(f.buffer, *fns[2].sig.output), "c_int");
+  EXPECT_EQ(fns[2].sig->inputs[0].pat.ident, "fmt");
+  EXPECT_EQ(type_text(f.buffer, *fns[2].sig->inputs[0].type), "* const c_char");
+  EXPECT_EQ(type_text(f.buffer, *fns[2].sig->output), "c_int");
   EXPECT_EQ(first_error("extern \"C\" { fn f(a: u8, ..., b: u8); }").message, "expected `)`");
 }
 
 TEST(Items, ReceiverThenParameters) {
   ParsedFile f = parsed("impl X { fn f(&'a mut self, mut a: u8, ref b: &str, (c, d): (u8, u8)) {} }");
-  const std::vector<FnArg>& inputs = f.file.items.at(0).items.at(0).sig.inputs;
+  const std::vector<FnArg>& inputs = f.file.items.at(0).items.at(0).sig->inputs;
   ASSERT_EQ(inputs.size(), 4u);
   EXPECT_TRUE(inputs[0].is_receiver);
   EXPECT_EQ(source_of(f, inputs[0].tokens), "&'a mut self");
@@ -549,7 +549,7 @@ TEST(Items, ReceiverThenParameters) {
   // `self` after the first parameter is a pattern, and a path starting with `self` is too.
   EXPECT_EQ(first_error("impl X { fn f(a: u8, self) {} }").message, "unexpected end of input, expected `:`");
   ParsedFile path = parsed("impl X { fn f(self::A: u8) {} }");
-  EXPECT_FALSE(path.file.items.at(0).items.at(0).sig.inputs.at(0).is_receiver);
+  EXPECT_FALSE(path.file.items.at(0).items.at(0).sig->inputs.at(0).is_receiver);
 }
 
 TEST(Items, ConstsAndStaticsWithInitializers) {

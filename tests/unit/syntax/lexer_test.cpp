@@ -254,10 +254,10 @@ TEST(Lexer, DelimitersArePaired) {
   ASSERT_FALSE(lex(std::string("f(a[1], {x})"), b));
   // f ( a [ 1 ] , { x } ) Eof
   ASSERT_EQ(b.tokens.size(), 12u);
-  EXPECT_EQ(b.tokens[1].partner, 10u);
-  EXPECT_EQ(b.tokens[10].partner, 1u);
-  EXPECT_EQ(b.tokens[3].partner, 5u);
-  EXPECT_EQ(b.tokens[7].partner, 9u);
+  EXPECT_EQ(b.tokens[1].partner(), 10u);
+  EXPECT_EQ(b.tokens[10].partner(), 1u);
+  EXPECT_EQ(b.tokens[3].partner(), 5u);
+  EXPECT_EQ(b.tokens[7].partner(), 9u);
   EXPECT_EQ(b.tokens[11].kind, TokenKind::Eof);
   EXPECT_EQ(b.tokens[11].offset, 12u);
 

@@ -39,7 +39,7 @@ TEST(Paths, SegmentsAndLeadingColon) {
     EXPECT_EQ(path.leading_colon, c.leading_colon) << c.src;
     ASSERT_EQ(path.segments.size(), c.segments.size()) << c.src;
     for (std::size_t i = 0; i < c.segments.size(); ++i) EXPECT_EQ(path.segments[i].ident, c.segments[i]) << c.src;
-    EXPECT_TRUE(path.qself.empty()) << c.src;
+    EXPECT_FALSE(path.qself) << c.src;
     EXPECT_EQ(source_of(f, path.tokens), rendered(c.src)) << c.src;
   }
 }
@@ -47,15 +47,15 @@ TEST(Paths, SegmentsAndLeadingColon) {
 TEST(Paths, QualifiedSelf) {
   ParsedFile f = parsed("type T = <Vec<u8> as ::core::iter::IntoIterator>::IntoIter;");
   const Path& path = aliased_path(f);
-  ASSERT_EQ(path.qself.size(), 1u);
-  EXPECT_EQ(type_text(f.buffer, path.qself[0]), "Vec < u8 >");
+  ASSERT_TRUE(path.qself);
+  EXPECT_EQ(type_text(f.buffer, *path.qself), "Vec < u8 >");
   // The trait's segments come first, then the rest.
   EXPECT_EQ(path_text(path), "::core::iter::IntoIterator::IntoIter");
 
   ParsedFile bare = parsed("type T = <[u8]>::Output;");
   const Path& bare_path = aliased_path(bare);
-  ASSERT_EQ(bare_path.qself.size(), 1u);
-  EXPECT_EQ(bare_path.qself[0].kind, TypeKind::Slice);
+  ASSERT_TRUE(bare_path.qself);
+  EXPECT_EQ(bare_path.qself->kind, TypeKind::Slice);
   EXPECT_EQ(path_text(bare_path), "Output");
 }
 
@@ -109,7 +109,7 @@ TEST(Paths, ParenthesisedArguments) {
   const PathSegment& fn = f.file.items.at(1).type->path.segments.at(0);
   EXPECT_EQ(fn.args_kind, PathArgsKind::Paren);
   EXPECT_TRUE(fn.args.empty());
-  EXPECT_TRUE(fn.paren_output.empty());
+  EXPECT_FALSE(fn.paren_output);
   const PathSegment& one = f.file.items.at(2).type->path.segments.at(0);
   ASSERT_EQ(one.args.size(), 1u);
 
@@ -118,8 +118,8 @@ TEST(Paths, ParenthesisedArguments) {
   EXPECT_EQ(seg.args_kind, PathArgsKind::Paren);
   ASSERT_EQ(seg.args.size(), 2u);
   EXPECT_EQ(type_text(g.buffer, seg.args[1].type), "& str");
-  ASSERT_EQ(seg.paren_output.size(), 1u);
-  EXPECT_EQ(type_text(g.buffer, seg.paren_output[0]), "Option < u8 >");
+  ASSERT_TRUE(seg.paren_output);
+  EXPECT_EQ(type_text(g.buffer, *seg.paren_output), "Option < u8 >");
 }
 
 TEST(Paths, SimplePathsInAttributesAndVisibilities) {

@@ -99,8 +99,8 @@ TEST(Patterns, ParametersKeepTheirBinding) {
   for (const Case& c : cases) {
     ParsedFile f = parsed("fn f(" + c.param + ") {}");
     ASSERT_EQ(f.file.items.size(), 1u) << c.param;
-    ASSERT_EQ(f.file.items[0].sig.inputs.size(), 1u) << c.param;
-    const FnArg& arg = f.file.items[0].sig.inputs[0];
+    ASSERT_EQ(f.file.items[0].sig->inputs.size(), 1u) << c.param;
+    const FnArg& arg = f.file.items[0].sig->inputs[0];
     EXPECT_EQ(pat_kind_name(arg.pat.kind), c.kind) << c.param;
     EXPECT_EQ(std::string(arg.pat.ident), c.ident) << c.param;
     EXPECT_EQ(arg.pat.by_ref, c.by_ref) << c.param;

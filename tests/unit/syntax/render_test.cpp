@@ -28,7 +28,7 @@ Attribute attribute_at_start(const TokenBuffer& b) {
     a.style = AttrStyle::Inner;
     ++i;
   }
-  std::uint32_t close = b.tokens[i].partner;
+  std::uint32_t close = b.tokens[i].partner();
   a.tokens = {0, close + 1};
   ++i;
   a.path.tokens.begin = i;
@@ -47,7 +47,7 @@ Attribute attribute_at_start(const TokenBuffer& b) {
   a.path.tokens.end = i;
   if (b.tokens[i].kind == TokenKind::Open) {
     a.form = AttrForm::List;
-    a.args = {i, b.tokens[i].partner + 1};
+    a.args = {i, b.tokens[i].partner() + 1};
   } else if (i < close) {
     a.form = AttrForm::NameValue;
     a.args = {i + 1, close};
@@ -156,7 +156,7 @@ TEST(Render, TypeTextSeparatesGrammarUnits) {
   }
 
   TokenBuffer b = lexed("m!(a::b=>c ,d)");
-  for (std::uint32_t i = 3; i < b.tokens[2].partner; ++i)
+  for (std::uint32_t i = 3; i < b.tokens[2].partner(); ++i)
     if (b.tokens[i].joint()) b.tokens[i].flags |= kGlued;
   Type type;
   type.kind = TypeKind::Macro;

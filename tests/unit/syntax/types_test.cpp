@@ -134,7 +134,7 @@ TEST(Types, TextInEveryPosition) {
   EXPECT_EQ(type_text(f.buffer, f.file.items[0].fields.at(0).type), "Vec < Vec < u8 > >");
   EXPECT_EQ(type_text(f.buffer, f.file.items[1].fields.at(0).type), "Cow < 'a , str >");
   EXPECT_EQ(type_text(f.buffer, f.file.items[2].variants.at(0).fields.at(0).type), "fn (u8) -> u8");
-  const Signature& sig = f.file.items[3].items.at(0).sig;
+  const Signature& sig = *f.file.items[3].items.at(0).sig;
   EXPECT_EQ(type_text(f.buffer, *sig.inputs.at(0).type), "Box < Self >");
   EXPECT_EQ(type_text(f.buffer, *sig.output), "& & T");
   EXPECT_EQ(type_text(f.buffer, *f.file.items[4].type), ":: std :: vec :: Vec < u8 >");
