@@ -12,7 +12,7 @@ std::size_t count_list_items(const Parser& p) {
   for (std::uint32_t i = p.pos; i < p.end; ++i) {
     const Token& t = p.toks[i];
     if (t.kind == TokenKind::Open)
-      i = t.partner;
+      i = t.partner();
     else if (t.kind == TokenKind::Punct && t.punct() == ',')
       ++commas;
   }
