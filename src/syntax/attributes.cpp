@@ -76,9 +76,29 @@ Attribute parse_attribute(Parser& p, AttrStyle style) {
 bool at_outer_attribute(const Parser& p) { return p.at('#') && p.at_open('[', 1); }
 bool at_inner_attribute(const Parser& p) { return p.at('#') && p.at('!', 1) && p.at_open('[', 2); }
 
+// The number of attributes and doc comments in the run starting at `pos`, so that the run's list
+// is reserved once: most items carry several (docs, derives, markers).
+std::size_t count_attributes(const Parser& p) {
+  std::size_t n = 0;
+  for (std::uint32_t i = p.pos; i < p.end; ++n) {
+    const Token& t = p.toks[i];
+    if (t.kind == TokenKind::DocComment) {
+      ++i;
+      continue;
+    }
+    if (t.kind != TokenKind::Punct || t.punct() != '#' || i + 1 >= p.end) break;
+    const Token* open = &p.toks[i + 1];
+    if (open->kind == TokenKind::Punct && open->punct() == '!' && i + 2 < p.end) open = &p.toks[i + 2];
+    if (open->kind != TokenKind::Open || open->punct() != '[') break;
+    i = open->partner() + 1;
+  }
+  return n;
+}
+
 }  // namespace
 
 void parse_outer_attrs(Parser& p, std::vector<Attribute>& out) {
+  if (std::size_t n = count_attributes(p); n > 1) out.reserve(out.size() + n);
   while (true) {
     const Token& t = p.peek();
     if (t.kind == TokenKind::DocComment) {
@@ -95,6 +115,7 @@ void parse_outer_attrs(Parser& p, std::vector<Attribute>& out) {
 }
 
 void parse_inner_attrs(Parser& p, std::vector<Attribute>& out) {
+  if (std::size_t n = count_attributes(p); n > 1) out.reserve(out.size() + n);
   while (true) {
     const Token& t = p.peek();
     if (t.kind == TokenKind::DocComment && is_inner_doc(t)) {

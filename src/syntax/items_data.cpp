@@ -5,20 +5,6 @@
 namespace syntax {
 namespace {
 
-// One more than the commas of the current group outside nested delimiters: at least the number of
-// its fields (a comma between angle brackets counts too), so that the list is reserved once.
-std::size_t count_list_items(const Parser& p) {
-  std::size_t commas = 0;
-  for (std::uint32_t i = p.pos; i < p.end; ++i) {
-    const Token& t = p.toks[i];
-    if (t.kind == TokenKind::Open)
-      i = t.partner();
-    else if (t.kind == TokenKind::Punct && t.punct() == ',')
-      ++commas;
-  }
-  return commas + 1;
-}
-
 // `{ #[a] pub x: T, ... }` at `pos`.
 void parse_named_fields(Parser& p, std::vector<Field>& out) {
   std::uint32_t outer = p.enter_group();
@@ -42,6 +28,7 @@ void parse_named_fields(Parser& p, std::vector<Field>& out) {
 // `(#[a] pub T, ...)` at `pos`.
 void parse_tuple_fields(Parser& p, std::vector<Field>& out) {
   std::uint32_t outer = p.enter_group();
+  out.reserve(count_list_items(p));
   while (!p.at_end()) {
     Field field;
     std::uint32_t start = p.pos;
@@ -121,6 +108,7 @@ void parse_enum(Parser& p, Item& item) {
   parse_where_clause(p, item.generics);
   if (!p.at_open('{')) p.fail_expected("`{`");
   std::uint32_t outer = p.enter_group();
+  item.variants.reserve(count_list_items(p));
   while (!p.at_end()) {
     item.variants.push_back(parse_variant(p));
     if (!p.eat(',')) break;

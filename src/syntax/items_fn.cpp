@@ -100,6 +100,7 @@ bool parse_param(Parser& p, Signature& sig, ItemContext context, bool first) {
 void parse_params(Parser& p, Signature& sig, ItemContext context) {
   if (!p.at_open('(')) p.fail_expected("`(`");
   std::uint32_t outer = p.enter_group();
+  if (!p.at_end()) sig.inputs.reserve(count_list_items(p));
   bool first = true;
   while (!p.at_end()) {
     bool more = parse_param(p, sig, context, first);

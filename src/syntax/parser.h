@@ -230,6 +230,21 @@ void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs = nullp
 Pattern parse_pattern(Parser& p);                // top level, `|` alternatives allowed
 Pattern parse_pattern_no_alt(Parser& p);         // function and closure parameters
 
+// One more than the commas of the current group outside nested delimiters: at least the number of
+// items of a comma-separated list filling the group (a comma between angle brackets counts too), so
+// that the list is reserved once instead of growing.
+inline std::size_t count_list_items(const Parser& p) {
+  std::size_t commas = 0;
+  for (std::uint32_t i = p.pos; i < p.end; ++i) {
+    const Token& t = p.toks[i];
+    if (t.kind == TokenKind::Open)
+      i = t.partner();
+    else if (t.kind == TokenKind::Punct && t.punct() == ',')
+      ++commas;
+  }
+  return commas + 1;
+}
+
 // A macro's delimited body at `pos` is not parsed: it is stepped over, and its punctuation keeps
 // its source spacing in the type rendering (joint becomes glued).
 inline void skip_macro_body(Parser& p) {

@@ -87,6 +87,7 @@ GenericArg parse_generic_arg(Parser& p) {
 void parse_paren_args(Parser& p, PathSegment& seg) {
   seg.args_kind = PathArgsKind::Paren;
   std::uint32_t outer = p.enter_group();
+  if (!p.at_end()) seg.args.reserve(count_list_items(p));
   while (!p.at_end()) {
     GenericArg arg;
     std::uint32_t start = p.pos;
@@ -121,12 +122,50 @@ PathSegment parse_segment(Parser& p, PathStyle style) {
   return seg;
 }
 
+// Capacity hints, so that a list is reserved once instead of growing. Each may count short (the
+// list then grows) but never by much too many.
+
+// The segments of the path at `pos` up to the first generic arguments.
+std::size_t count_plain_segments(const Parser& p) {
+  std::size_t n = 1;
+  for (std::uint32_t k = 1; p.at_op("::", k) && at_path_segment(p, k + 2); k += 3) ++n;
+  return n;
+}
+
+// The arguments between the `<` at `pos` and its `>`: the commas outside nested brackets, plus one.
+std::size_t count_angle_args(const Parser& p) {
+  std::size_t n = 1;
+  std::uint32_t depth = 0;
+  for (std::uint32_t i = p.pos + 1; i < p.end; ++i) {
+    const Token& t = p.toks[i];
+    if (t.kind == TokenKind::Open) {
+      i = t.partner();
+    } else if (t.kind == TokenKind::Punct) {
+      char c = t.punct();
+      if (c == '-' && t.joint() && p.toks[i + 1].kind == TokenKind::Punct && p.toks[i + 1].punct() == '>') {
+        ++i;  // `->`
+      } else if (c == '<') {
+        ++depth;
+      } else if (c == '>') {
+        if (depth == 0) break;
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        ++n;
+      } else if (c == ';') {
+        break;
+      }
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 std::vector<GenericArg> parse_angle_args(Parser& p) {
   NestingGuard guard(p);
-  p.expect('<');
   std::vector<GenericArg> args;
+  if (p.at('<')) args.reserve(count_angle_args(p));
+  p.expect('<');
   while (!p.at('>')) {
     args.push_back(parse_generic_arg(p));
     if (!p.eat(',')) break;
@@ -154,6 +193,7 @@ Path parse_path(Parser& p, PathStyle style) {
   } else if (p.eat_op("::")) {
     path.leading_colon = true;
   }
+  path.segments.reserve(path.segments.size() + count_plain_segments(p));
   path.segments.push_back(parse_segment(p, style));
   // A `::` that is not followed by a segment (`a::{b, c}`, `a::*`) belongs to the caller.
   while (p.at_op("::") && at_path_segment(p, 2)) {
@@ -168,6 +208,7 @@ SimplePath parse_simple_path(Parser& p) {
   SimplePath path;
   std::uint32_t start = p.pos;
   if (p.eat_op("::")) path.leading_colon = true;
+  path.segments.reserve(count_plain_segments(p));
   // Nothing but a segment may follow a `::` here: `#[a::]` is an unfinished path.
   while (true) {
     if (!at_path_segment(p)) p.fail_expected("identifier");

@@ -33,6 +33,7 @@ void parse_trait_object_bounds(Parser& p, bool allow_plus) {
 // `(A, B)`, `(A,)`, `()` or `(A)`; a parenthesised bound may go on with `+` (`(Trait) + Send`).
 void parse_paren_type(Parser& p, Type& t, bool allow_plus) {
   std::uint32_t outer = p.enter_group();
+  if (!p.at_end()) t.elems.reserve(count_list_items(p));
   bool trailing_comma = false;
   while (!p.at_end()) {
     t.elems.push_back(parse_type(p));

@@ -12,6 +12,7 @@ void parse_use_tree(Parser& p, UseTree& out) {
   if (p.at_open('{')) {
     out.kind = UseTreeKind::Group;
     std::uint32_t outer = p.enter_group();
+    if (!p.at_end()) out.children.reserve(count_list_items(p));
     while (!p.at_end()) {
       p.eat_op("::");  // 2015 allowed `{::a}`
       out.children.emplace_back();
