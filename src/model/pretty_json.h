@@ -9,7 +9,6 @@
 // small pieces, so the pieces gather in a block on the writer and reach the string a block at a
 // time, and the layout steps are inline.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,16 +39,16 @@ struct TextSink {
   TextSink(const TextSink&) = delete;
   TextSink& operator=(const TextSink&) = delete;
 
-  void flush() {
-    text.append(block, static_cast<std::size_t>(at - block));
-    at = block;
-  }
+  // Appends the block to `text` and empties it. Out of line, like every step that flushes, so that
+  // the common steps stay small enough to inline.
+  void flush();
   // Makes room for `n` bytes at `at`; false when a piece of `n` bytes can never fit in the block.
   bool room(std::size_t n) {
-    if (static_cast<std::size_t>(block + sizeof block - at) >= n) return true;
-    flush();
-    return n <= sizeof block;
+    if (static_cast<std::size_t>(block + sizeof block - at) >= n) [[likely]]
+      return true;
+    return flush_for(n);
   }
+  bool flush_for(std::size_t n);
 
   void put(const char* bytes, std::size_t n) {
     if (room(n)) {
@@ -62,21 +61,15 @@ struct TextSink {
   // ",\n" (or "\n" without `comma`) and `spaces` spaces.
   void line_start(bool comma, std::size_t spaces) {
     using namespace pretty_json_detail;
-    const char* from = kLineStart.data() + (comma ? 0 : 1);
     const std::size_t n = (comma ? 2 : 1) + spaces;
-    if (n <= kLineStartCopy && room(kLineStartCopy)) {
-      std::memcpy(at, from, kLineStartCopy);
+    if (n <= kLineStartCopy && room(kLineStartCopy)) [[likely]] {
+      std::memcpy(at, kLineStart.data() + (comma ? 0 : 1), kLineStartCopy);
       at += n;
       return;
     }
-    put(from, comma ? 2 : 1);
-    const std::string_view all_spaces = kLineStart.substr(2);
-    while (spaces > 0) {
-      const std::size_t n = std::min(spaces, all_spaces.size());
-      put(all_spaces.data(), n);
-      spaces -= n;
-    }
+    deep_line_start(comma, spaces);
   }
+  void deep_line_start(bool comma, std::size_t spaces);
   void quoted(std::string_view value) {
     if (room(json_string_room(value.size())))
       at = write_json_string(at, value);
