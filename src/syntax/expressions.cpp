@@ -234,6 +234,7 @@ Expr parse_reference(Parser& p, Restrictions r) {
   Expr e;
   e.kind = ExprKind::Reference;
   e.is_mut = p.eat_kw(Keyword::Mut);
+  skip_outer_attrs(p);
   Expr operand = parse_unary(p, r & kNoStruct, unused);
   if (p.build_exprs) e.elems.push_back(std::move(operand));
   e.tokens = {twice ? start + 1 : start, p.pos};
@@ -254,6 +255,7 @@ Expr parse_unary(Parser& p, Restrictions r, bool& block_like) {
   if (op == '&') return parse_reference(p, r);
   std::uint32_t start = p.pos;
   p.bump();
+  skip_outer_attrs(p);
   bool unused = false;
   Expr operand = parse_unary(p, r & kNoStruct, unused);
   Expr e;
@@ -289,6 +291,7 @@ Expr parse_binary(Parser& p, int min_prec, Restrictions r, Operand& operand) {
       // A `let` may stand on either side of `&&` in a condition, nowhere else.
       Restrictions rhs = r & (op.prec == kPrecAnd ? (kNoStruct | kAllowLet) : kNoStruct);
       Operand right;
+      skip_outer_attrs(p);
       parse_binary(p, op.prec + 1, rhs, right);
       if (right.has_let && !operand.has_let) {
         operand.has_let = true;
@@ -305,6 +308,9 @@ Expr parse_binary(Parser& p, int min_prec, Restrictions r, Operand& operand) {
 
 Expr parse_expr_with(Parser& p, Restrictions r, bool* block_like) {
   NestingGuard guard(p);
+  // Outer attributes may stand before any expression (`let x = #[a] e;`, `x = #[a] e`): they go
+  // to the log, and the expression's tree starts after them.
+  skip_outer_attrs(p);
   std::uint32_t start = p.pos;
   Operand operand;
   Expr lhs = parse_range(p, r, operand);

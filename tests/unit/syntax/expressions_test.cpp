@@ -79,7 +79,7 @@ TEST(Expressions, EveryFamilyParsesInABody) {
       "x as *const T as usize", "a as u8 > b", "a <-b",
       // postfix
       "x?", "x.await", "x.await?.f", "f(a, b,)(c)", "a.b::<u8>(c)", "a[b][c]", "x.0", "x.0.1", "x.0.1.2",
-      "1.max(2)", "1.0.max(2.0)", "x.r#type", "f(#[a] x)",
+      "1.max(2)", "1.0.max(2.0)", "x.r#type", "f(#[a] x)", "x = #[a] y", "x + #[a] -#[b] y",
       // ranges, in every position
       "..", "a..", "..b", "..=b", "a..b", "a..=b", "&x[..]", "x[1..]", "(..)", "x = ..", "[..1, 2..]",
       "f(..=3)", "a..b + 1",
@@ -116,6 +116,7 @@ TEST(Expressions, InitializersAndDiscriminantsKeepTheirTrees) {
   const std::vector<Case> cases = {
       {"1", "Lit 1"},
       {"b'a'", "Lit b'a'"},
+      {"#[a] 1", "Lit 1"},
       {"\"text\"", "Lit \"text\""},
       {"-1", "Unary-(Lit 1)"},
       {"!x", "Unary!(Path x)"},
@@ -264,7 +265,6 @@ TEST(Expressions, MalformedExpressionsFailWithTheirMessage) {
       // `try` blocks are not stable: `try` is a name, and `try {` a struct literal.
       {"fn f() { try { 1 }; }", "unexpected end of input, expected `:`", "1:18"},
       {"fn f() { #[a] + 1; }", "expected expression", "1:15"},
-      {"fn f() { let x = #[a] 1; }", "expected expression", "1:18"},
   });
 }
 

@@ -146,11 +146,14 @@ TEST(Statements, AttributesInBodiesAreLogged) {
       "  g(#[a7] x, S { #[a8] x });\n"
       "  match x { #[a9] _ => |#[a10] y| y }\n"
       "  #[a11] m!();\n"
+      "  let y = #[a12] x;\n"
+      "  y = #[a13] -#[a14] x + #[a15] &#[a16] y;\n"
+      "  if #[a17] x { }\n"
       "}\n");
   std::vector<std::string> logged;
   for (TokenRange range : f.file.attribute_log) logged.push_back(source_of(f, range));
   std::vector<std::string> expected;
-  for (int i = 1; i <= 11; ++i)
+  for (int i = 1; i <= 17; ++i)
     expected.push_back((i == 2 ? "#! [a" : "# [a") + std::to_string(i) + "]");
   EXPECT_EQ(logged, expected);
 }
