@@ -8,7 +8,7 @@ namespace {
 // `{ #[a] pub x: T, ... }` at `pos`.
 void parse_named_fields(Parser& p, std::vector<Field>& out) {
   std::uint32_t outer = p.enter_group();
-  out.reserve(count_list_items(p));
+  if (!p.at_end()) out.reserve(count_list_items(p));
   while (!p.at_end()) {
     Field field;
     std::uint32_t start = p.pos;
@@ -28,7 +28,7 @@ void parse_named_fields(Parser& p, std::vector<Field>& out) {
 // `(#[a] pub T, ...)` at `pos`.
 void parse_tuple_fields(Parser& p, std::vector<Field>& out) {
   std::uint32_t outer = p.enter_group();
-  out.reserve(count_list_items(p));
+  if (!p.at_end()) out.reserve(count_list_items(p));
   while (!p.at_end()) {
     Field field;
     std::uint32_t start = p.pos;
@@ -108,7 +108,7 @@ void parse_enum(Parser& p, Item& item) {
   parse_where_clause(p, item.generics);
   if (!p.at_open('{')) p.fail_expected("`{`");
   std::uint32_t outer = p.enter_group();
-  item.variants.reserve(count_list_items(p));
+  if (!p.at_end()) item.variants.reserve(count_list_items(p));
   while (!p.at_end()) {
     item.variants.push_back(parse_variant(p));
     if (!p.eat(',')) break;

@@ -230,19 +230,36 @@ void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs = nullp
 Pattern parse_pattern(Parser& p);                // top level, `|` alternatives allowed
 Pattern parse_pattern_no_alt(Parser& p);         // function and closure parameters
 
-// One more than the commas of the current group outside nested delimiters: at least the number of
-// items of a comma-separated list filling the group (a comma between angle brackets counts too), so
-// that the list is reserved once instead of growing.
+// The items of a comma-separated list filling the rest of the current group, counted from its
+// commas outside nested delimiters and angle brackets (a trailing comma adds none), so that the
+// list is reserved once instead of growing. A hint only: a `<` or `>` that is an operator may throw
+// the count off, which costs a regrowth, never a wrong parse.
 inline std::size_t count_list_items(const Parser& p) {
   std::size_t commas = 0;
+  std::uint32_t angles = 0;
+  bool after_comma = false;
   for (std::uint32_t i = p.pos; i < p.end; ++i) {
     const Token& t = p.toks[i];
-    if (t.kind == TokenKind::Open)
+    after_comma = false;
+    if (t.kind == TokenKind::Open) {
       i = t.partner();
-    else if (t.kind == TokenKind::Punct && t.punct() == ',')
-      ++commas;
+    } else if (t.kind == TokenKind::Punct) {
+      char c = t.punct();
+      const Token& next = p.toks[i + 1];
+      char after = t.joint() && next.kind == TokenKind::Punct ? next.punct() : 0;
+      if ((c == '-' && after == '>') || (c == '<' && (after == '<' || after == '='))) {
+        ++i;  // `->`, or the shift or comparison of a discriminant
+      } else if (c == '<') {
+        ++angles;
+      } else if (c == '>') {
+        if (angles > 0) --angles;
+      } else if (c == ',' && angles == 0) {
+        ++commas;
+        after_comma = true;
+      }
+    }
   }
-  return commas + 1;
+  return after_comma ? commas : commas + 1;
 }
 
 // A macro's delimited body at `pos` is not parsed: it is stepped over, and its punctuation keeps
