@@ -270,13 +270,6 @@ TEST(Expressions, MalformedExpressionsFailWithTheirMessage) {
 
 TEST(Expressions, DeepNestingEndsInAnError) {
   const std::size_t n = 100000;
-  auto repeat = [](const std::string& s, std::size_t count) {
-    std::string out;
-    out.reserve(s.size() * count);
-    for (std::size_t i = 0; i < count; ++i) out += s;
-    return out;
-  };
-  const std::string too_deep = "nesting too deep: more than 256 levels";
   const std::vector<std::string> nested = {
       "const X: u8 = " + repeat("(", n) + "1" + repeat(")", n) + ";",
       "const X: u8 = " + repeat("[", n) + "1" + repeat("]", n) + ";",
@@ -290,7 +283,7 @@ TEST(Expressions, DeepNestingEndsInAnError) {
       "fn f() { " + repeat("S { a: ", n) + "1" + repeat("}", n) + "; }",
       "fn f() { " + repeat("(1, ", n) + repeat(")", n) + "; }",
   };
-  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, too_deep) << src.substr(0, 30);
+  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, kTooDeep) << src.substr(0, 30);
 }
 
 }  // namespace

@@ -134,13 +134,6 @@ TEST(ParseErrors, LexicalProblemsReachTheFileParse) {
 // Each level of nesting holds a stack frame; past the limit the parse ends with an error.
 TEST(ParseErrors, DeepNestingEndsInAnError) {
   const std::size_t n = 100000;
-  auto repeat = [](const std::string& s, std::size_t count) {
-    std::string out;
-    out.reserve(s.size() * count);
-    for (std::size_t i = 0; i < count; ++i) out += s;
-    return out;
-  };
-  const std::string too_deep = "nesting too deep: more than 256 levels";
   const std::vector<std::string> nested = {
       "type T = " + repeat("(", n) + "u8" + repeat(")", n) + ";",
       "type T = " + repeat("[", n) + "u8" + repeat("]", n) + ";",
@@ -154,7 +147,7 @@ TEST(ParseErrors, DeepNestingEndsInAnError) {
       "use " + repeat("a::{", n) + "b" + repeat("}", n) + ";",
       repeat("trait A { ", n) + repeat("}", n),
   };
-  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, too_deep) << src.substr(0, 20);
+  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, kTooDeep) << src.substr(0, 20);
 
   EXPECT_EQ(first_error(repeat("(", n)).message, "this file contains an unclosed delimiter");
   EXPECT_EQ(first_error(repeat("[", n)).message, "this file contains an unclosed delimiter");

@@ -19,6 +19,16 @@ inline ParsedFile parsed(const std::string& src) {
   return out;
 }
 
+// `s` written `count` times: deep nesting and long flat sequences.
+inline std::string repeat(const std::string& s, std::size_t count) {
+  std::string out;
+  out.reserve(s.size() * count);
+  for (std::size_t i = 0; i < count; ++i) out += s;
+  return out;
+}
+
+inline constexpr const char* kTooDeep = "nesting too deep: more than 256 levels";
+
 // The first problem in `src`; an empty message when it parses.
 inline SyntaxError first_error(const std::string& src) {
   ParsedFile out;

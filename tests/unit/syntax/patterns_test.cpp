@@ -145,13 +145,6 @@ TEST(Patterns, MalformedPatternsFailWithTheirMessage) {
 
 TEST(Patterns, DeepNestingEndsInAnError) {
   const std::size_t n = 100000;
-  auto repeat = [](const std::string& s, std::size_t count) {
-    std::string out;
-    out.reserve(s.size() * count);
-    for (std::size_t i = 0; i < count; ++i) out += s;
-    return out;
-  };
-  const std::string too_deep = "nesting too deep: more than 256 levels";
   const std::vector<std::string> nested = {
       "fn f() { let " + repeat("(", n) + "x" + repeat(")", n) + " = 1; }",
       "fn f() { let " + repeat("[", n) + "x" + repeat("]", n) + " = 1; }",
@@ -161,7 +154,7 @@ TEST(Patterns, DeepNestingEndsInAnError) {
       "fn f() { let " + repeat("x @ ", n) + "_ = 1; }",
       "fn f(" + repeat("(", n) + "x" + repeat(")", n) + ": u8) {}",
   };
-  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, too_deep) << src.substr(0, 30);
+  for (const std::string& src : nested) EXPECT_EQ(first_error(src).message, kTooDeep) << src.substr(0, 30);
   EXPECT_EQ(first_error("fn f() { match x { A" + repeat(" | A", n) + " => {} } }").message, "");
 }
 
