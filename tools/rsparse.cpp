@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/json_string.h"
 #include "syntax/literal.h"
 #include "syntax/parse.h"
 #include "syntax/parser.h"
@@ -47,32 +48,6 @@ void write_line(std::string& out, std::string_view text) {
     }
   }
   out += '\n';
-}
-
-void append_json_string(std::string& out, std::string_view text) {
-  static const char* const kHex = "0123456789abcdef";
-  out += '"';
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (u < 0x20) {
-          out += "\\u00";
-          out += kHex[u >> 4];
-          out += kHex[u & 15];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
 }
 
 // The attribute logged at `range` (`#` to `]`), parsed again on its own. The cursor's end is the

@@ -10,21 +10,6 @@
 namespace syntax {
 namespace {
 
-struct Failure {
-  std::string src;
-  std::string message;
-  std::string at;  // "line:column"
-};
-
-void expect_failures(const std::vector<Failure>& cases) {
-  for (const Failure& c : cases) {
-    SyntaxError err = first_error(c.src);
-    EXPECT_EQ(err.message, c.message) << c.src;
-    LineColumn at = line_column(c.src, err.offset);
-    EXPECT_EQ(std::to_string(at.line) + ":" + std::to_string(at.column), c.at) << c.src;
-  }
-}
-
 TEST(ParseErrors, Delimiters) {
   expect_failures({
       {"struct S {", "this file contains an unclosed delimiter", "1:10"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "syntax/lexer.h"
 #include "syntax/parse.h"
@@ -34,6 +35,22 @@ inline SyntaxError first_error(const std::string& src) {
   ParsedFile out;
   std::optional<SyntaxError> err = parse_file(src, out);
   return err ? *err : SyntaxError{};
+}
+
+// A text that must fail with `message` at `at` ("line:column").
+struct Failure {
+  std::string src;
+  std::string message;
+  std::string at;
+};
+
+inline void expect_failures(const std::vector<Failure>& cases) {
+  for (const Failure& c : cases) {
+    SyntaxError err = first_error(c.src);
+    EXPECT_EQ(err.message, c.message) << c.src;
+    LineColumn at = line_column(c.src, err.offset);
+    EXPECT_EQ(std::to_string(at.line) + ":" + std::to_string(at.column), c.at) << c.src;
+  }
 }
 
 inline std::string path_text(const SimplePath& path) {
