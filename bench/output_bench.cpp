@@ -11,7 +11,7 @@
 #include "model/document_builder.h"
 #include "model/document_writer.h"
 #include "model/schema_writer.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "package/walker.h"
 #include "syntax/parse.h"
 #include "types/builtin_types.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "package/walker.h"
 #include "syntax/parse.h"
 #include "types/builtin_types.h"

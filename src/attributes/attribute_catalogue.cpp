@@ -8,52 +8,53 @@
 
 #include "attributes/macro_arguments.h"
 #include "attributes/value_helpers.h"
-#include "chart/chart_arguments.h"
-#include "text/unicode.h"
+#include "attributes/chart_arguments.h"
+#include "base/unicode.h"
+#include "model/record_names.h"
 
 namespace {
 
 constexpr std::array<CatalogueRow, 40> kCatalogue = {{
-    {"kestrion_export", Conversion::KeyedContent, "UnionContentName"},
-    {"KestrionExport", Conversion::KeyedContent, "UnionContentName"},
-    {"kestrion_ui_header", Conversion::Marker, "TableHeader"},
-    {"kestrion_copy_from", Conversion::Stripped, "CopyFrom"},
-    {"kestrion_read_only", Conversion::Marker, "ReadOnly"},
-    {"kestrion_hidden", Conversion::Marker, "Hidden"},
-    {"kestrion_default", Conversion::Default, "Default"},
-    {"kestrion_time_interval", Conversion::Marker, "TimeInterval"},
-    {"kestrion_unordered", Conversion::Marker, "Unordered"},
-    {"kestrion_unique", Conversion::UniqueLevel, "Unique"},
-    {"kestrion_cacheable", Conversion::Marker, "Cacheable"},
-    {"cacheable", Conversion::Marker, "Cacheable"},
-    {"kestrion_request", Conversion::Marker, "Request"},
-    {"kestrion_response", Conversion::Marker, "Response"},
-    {"kestrion_subscription_request", Conversion::Marker, "SubscriptionRequest"},
-    {"kestrion_subscription_data", Conversion::Marker, "SubscriptionData"},
-    {"kestrion_data_schema", Conversion::NonEmptyUnquoted, "FunctionDataSchema"},
-    {"kestrion_function_data_schema", Conversion::NonEmptyUnquoted, "FunctionDataSchema"},
-    {"kestrion_endpoint_server", Conversion::Marker, "EndpointServer"},
-    {"kestrion_endpoint_schema", Conversion::Unquoted, "ProtocolSchema"},
-    {"kestrion_endpoint_base_objects", Conversion::BaseObjects, "BaseObjects"},
-    {"kestrion_protocol_conformance", Conversion::Conformance, "ProtocolConformance"},
-    {"kestrion_next_request", Conversion::Unquoted, "NextRequest"},
-    {"next_request", Conversion::Unquoted, "NextRequest"},
-    {"kestrion_next_response", Conversion::Unquoted, "NextResponse"},
-    {"next_response", Conversion::Unquoted, "NextResponse"},
-    {"kestrion_number", Conversion::NumberBounds, ""},
-    {"kestrion_size", Conversion::SizeBounds, ""},
-    {"kestrion_date_only", Conversion::Marker, "DateOnly"},
-    {"kestrion_formatted_text", Conversion::Marker, "FormattedText"},
-    {"kestrion_enum", Conversion::EnumValues, "EnumValues"},
-    {"kestrion_enum_source", Conversion::EnumSource, "EnumSource"},
-    {"kestrion_string_resources", Conversion::Unquoted, "StringResources"},
-    {"kestrion_permissions", Conversion::Verbatim, "Permissions"},
-    {"kestrion_device_type", Conversion::Unquoted, "DeviceType"},
-    {"kestrion_virtual_device_type", Conversion::Unquoted, "VirtualDevice"},
-    {"kestrion_foreign_type", Conversion::SpacelessStripped, "ForeignTypeSchema"},
-    {"kestrion_chart", Conversion::ChartMark, "Chart"},
-    {"kestrion_chart_channel", Conversion::ChartChannel, "ChartChannel"},
-    {"kestrion_chart_scale", Conversion::ChartScale, "ChartScale"},
+    {"kestrion_export", ArgumentShape::ContentKey, Conversion::KeyedContent, record::UnionContentName},
+    {"KestrionExport", ArgumentShape::ContentKey, Conversion::KeyedContent, record::UnionContentName},
+    {"kestrion_ui_header", ArgumentShape::None, Conversion::Marker, record::TableHeader},
+    {"kestrion_copy_from", ArgumentShape::OnePositional, Conversion::Stripped, record::CopyFrom},
+    {"kestrion_read_only", ArgumentShape::None, Conversion::Marker, record::ReadOnly},
+    {"kestrion_hidden", ArgumentShape::None, Conversion::Marker, record::Hidden},
+    {"kestrion_default", ArgumentShape::DefaultValue, Conversion::Default, record::Default},
+    {"kestrion_time_interval", ArgumentShape::None, Conversion::Marker, record::TimeInterval},
+    {"kestrion_unordered", ArgumentShape::None, Conversion::Marker, record::Unordered},
+    {"kestrion_unique", ArgumentShape::UniqueLevel, Conversion::UniqueLevel, record::Unique},
+    {"kestrion_cacheable", ArgumentShape::None, Conversion::Marker, record::Cacheable},
+    {"cacheable", ArgumentShape::None, Conversion::Marker, record::Cacheable},
+    {"kestrion_request", ArgumentShape::None, Conversion::Marker, record::Request},
+    {"kestrion_response", ArgumentShape::None, Conversion::Marker, record::Response},
+    {"kestrion_subscription_request", ArgumentShape::None, Conversion::Marker, record::SubscriptionRequest},
+    {"kestrion_subscription_data", ArgumentShape::None, Conversion::Marker, record::SubscriptionData},
+    {"kestrion_data_schema", ArgumentShape::OnePositional, Conversion::NonEmptyUnquoted, record::FunctionDataSchema},
+    {"kestrion_function_data_schema", ArgumentShape::OnePositional, Conversion::NonEmptyUnquoted, record::FunctionDataSchema},
+    {"kestrion_endpoint_server", ArgumentShape::None, Conversion::Marker, record::EndpointServer},
+    {"kestrion_endpoint_schema", ArgumentShape::OnePositional, Conversion::Unquoted, record::ProtocolSchema},
+    {"kestrion_endpoint_base_objects", ArgumentShape::BasePaths, Conversion::BaseObjects, record::BaseObjects},
+    {"kestrion_protocol_conformance", ArgumentShape::ConformanceExpression, Conversion::Conformance, record::ProtocolConformance},
+    {"kestrion_next_request", ArgumentShape::Positional, Conversion::Unquoted, record::NextRequest},
+    {"next_request", ArgumentShape::Positional, Conversion::Unquoted, record::NextRequest},
+    {"kestrion_next_response", ArgumentShape::Positional, Conversion::Unquoted, record::NextResponse},
+    {"next_response", ArgumentShape::Positional, Conversion::Unquoted, record::NextResponse},
+    {"kestrion_number", ArgumentShape::NumberBounds, Conversion::NumberBounds, ""},
+    {"kestrion_size", ArgumentShape::SizeBounds, Conversion::SizeBounds, ""},
+    {"kestrion_date_only", ArgumentShape::None, Conversion::Marker, record::DateOnly},
+    {"kestrion_formatted_text", ArgumentShape::None, Conversion::Marker, record::FormattedText},
+    {"kestrion_enum", ArgumentShape::EnumValues, Conversion::EnumValues, record::EnumValues},
+    {"kestrion_enum_source", ArgumentShape::EnumSourcePath, Conversion::EnumSource, record::EnumSource},
+    {"kestrion_string_resources", ArgumentShape::ResourceIdentifier, Conversion::Unquoted, record::StringResources},
+    {"kestrion_permissions", ArgumentShape::PermissionsIdentifier, Conversion::Verbatim, record::Permissions},
+    {"kestrion_device_type", ArgumentShape::OnePositional, Conversion::Unquoted, record::DeviceType},
+    {"kestrion_virtual_device_type", ArgumentShape::OnePositional, Conversion::Unquoted, record::VirtualDevice},
+    {"kestrion_foreign_type", ArgumentShape::OnePositional, Conversion::SpacelessStripped, record::ForeignTypeSchema},
+    {"kestrion_chart", ArgumentShape::ChartMark, Conversion::ChartMark, record::Chart},
+    {"kestrion_chart_channel", ArgumentShape::ChartChannel, Conversion::ChartChannel, record::ChartChannel},
+    {"kestrion_chart_scale", ArgumentShape::ChartScale, Conversion::ChartScale, record::ChartScale},
 }};
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -74,9 +75,9 @@ std::string default_value(std::string_view t) {
   return strip_value(t);
 }
 
-void add_keyed(AttributeList& out, std::string_view text, std::string_view key, std::string record) {
+void add_keyed(AttributeList& out, std::string_view text, std::string_view key, std::string_view record) {
   if (std::optional<std::string> value = extract_keyed_value(text, key))
-    add_attribute(out, std::move(record), std::move(*value));
+    add_attribute(out, record, std::move(*value));
 }
 
 std::string join(const std::vector<std::string>& items) {
@@ -163,13 +164,13 @@ Status convert_attribute(const CatalogueRow& row, const std::optional<std::strin
       break;
     }
     case Conversion::NumberBounds:
-      add_keyed(out, t, "min", "NumberMin");
-      add_keyed(out, t, "max", "NumberMax");
-      add_keyed(out, t, "step", "NumberStep");
+      add_keyed(out, t, "min", record::NumberMin);
+      add_keyed(out, t, "max", record::NumberMax);
+      add_keyed(out, t, "step", record::NumberStep);
       break;
     case Conversion::SizeBounds:
-      add_keyed(out, t, "min", "SizeMin");
-      add_keyed(out, t, "max", "SizeMax");
+      add_keyed(out, t, "min", record::SizeMin);
+      add_keyed(out, t, "max", record::SizeMax);
       break;
     case Conversion::EnumValues:
       add_attribute(out, std::move(record), join(parse_enum_values(t)));

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "model/attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // How a row turns its argument text into records.
 enum class Conversion : std::uint8_t {
@@ -38,8 +38,30 @@ enum class Conversion : std::uint8_t {
   ChartScale,
 };
 
+// The arguments a row accepts; checked before the conversion runs.
+enum class ArgumentShape : std::uint8_t {
+  None,                  // no arguments at all
+  ContentKey,            // only `content = ...` arguments
+  DefaultValue,          // at most one, keyed `default` when keyed
+  UniqueLevel,           // at most one positional 32-bit integer
+  BasePaths,             // at most one, keyed `paths` when keyed
+  ConformanceExpression, // exactly one, keyed `expression` when keyed
+  Positional,            // any number, none keyed
+  NumberBounds,          // only `min`, `max`, `step` keys
+  SizeBounds,            // only `min`, `max` keys
+  EnumValues,            // keyed `values` when keyed
+  EnumSourcePath,        // exactly one positional string literal
+  OnePositional,         // at most one, not keyed
+  ResourceIdentifier,    // exactly one positional identifier
+  PermissionsIdentifier, // exactly one positional constant identifier
+  ChartMark,             // the chart converters' own rules
+  ChartChannel,
+  ChartScale,
+};
+
 struct CatalogueRow {
   std::string_view name;    // the attribute name as written in the source
+  ArgumentShape shape;
   Conversion conversion;
   std::string_view record;  // the record made (empty where the conversion names its records)
 };
@@ -50,6 +72,10 @@ bool is_kestrion_attribute(std::string_view name);
 
 // The catalogue row of one of the 40 known names, compared case-sensitively; null for any other.
 const CatalogueRow* find_catalogue_row(std::string_view name);
+
+// Checks the argument shape of `row` against the attribute's argument text (absent: none); the
+// first rule broken, taking the arguments in order, gives the error.
+Status validate_macro_arguments(const CatalogueRow& row, const std::optional<std::string>& text);
 
 // Appends the records of one attribute whose arguments have passed validation. Only the chart
 // conversions can fail. Where a row needs argument text, an absent text makes no record.

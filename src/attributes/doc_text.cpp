@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "text/unicode.h"
+#include "base/unicode.h"
 
 namespace {
 

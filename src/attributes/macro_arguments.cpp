@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "attributes/white_space.h"
+#include "base/unicode.h"
 
 std::optional<std::string> argument_text(std::string_view attribute_text) {
   std::size_t open = attribute_text.find('(');
@@ -12,7 +12,7 @@ std::optional<std::string> argument_text(std::string_view attribute_text) {
   if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1) {
     return std::nullopt;
   }
-  return std::string(white_space::trim(attribute_text.substr(open + 1, close - open - 1)));
+  return std::string(text::trim(attribute_text.substr(open + 1, close - open - 1)));
 }
 
 namespace {
@@ -74,8 +74,8 @@ std::size_t find_key_separator(std::string_view segment) {
 MacroArgument make_argument(std::string_view segment) {
   std::size_t sep = find_key_separator(segment);
   if (sep == std::string_view::npos) return MacroArgument{std::string(segment), std::nullopt};
-  return MacroArgument{std::string(white_space::trim(segment.substr(sep + 1))),
-                       std::string(white_space::trim(segment.substr(0, sep)))};
+  return MacroArgument{std::string(text::trim(segment.substr(sep + 1))),
+                       std::string(text::trim(segment.substr(0, sep)))};
 }
 
 }  // namespace
@@ -86,16 +86,12 @@ std::vector<MacroArgument> split_macro_arguments(std::optional<std::string_view>
   std::string_view t = *text;
   std::size_t i = 0;
   while (true) {
-    while (i < t.size()) {
-      std::size_t n = white_space::white_space_at(t, i);
-      if (n == 0) break;
-      i += n;
-    }
+    i = t.size() - text::trim_start(t.substr(i)).size();
     if (i >= t.size()) break;
     std::size_t start = i;
     Nesting nesting;
     while (i < t.size() && !(nesting.step(t[i]) && t[i] == ',')) ++i;
-    std::string_view segment = white_space::trim(t.substr(start, i - start));
+    std::string_view segment = text::trim(t.substr(start, i - start));
     if (!segment.empty()) args.push_back(make_argument(segment));
     if (i < t.size()) ++i;  // the separating comma
   }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // One argument: `min = 5` has key "min" and value "5"; a positional argument has no key.
 // Both texts are trimmed.
@@ -28,10 +28,6 @@ std::optional<std::string> argument_text(std::string_view attribute_text);
 // argument at its key separator (`=`, or a `:` that is not part of `::`). Never fails; an absent
 // text gives no arguments.
 std::vector<MacroArgument> split_macro_arguments(std::optional<std::string_view> text);
-
-// Checks the argument shape that the attribute `name` (one of the known Kestrion attribute names)
-// accepts; the first rule broken, taking the arguments in order, gives the error.
-Status validate_macro_arguments(std::string_view name, const std::optional<std::string>& text);
 
 // A 32-bit signed integer written as an optional `+` or `-` directly followed by decimal digits and
 // nothing else ("-3", "+07"); absent when the text is anything else or out of range.

@@ -10,14 +10,15 @@
 #include "attributes/doc_text.h"
 #include "attributes/macro_arguments.h"
 #include "syntax/parse.h"
+#include "model/record_names.h"
 
 namespace {
 
 constexpr std::string_view kIgnored = "kestrion_ignored";
 
 // Records that one item may carry once only, in the order they are checked.
-constexpr std::array<std::string_view, 6> kSingleUseRecords = {"Chart",         "ChartChannel",  "ChartScale",
-                                                               "DateOnly",      "FormattedText", "StringResources"};
+constexpr std::array<std::string_view, 6> kSingleUseRecords = {record::Chart,         record::ChartChannel,  record::ChartScale,
+                                                               record::DateOnly,      record::FormattedText, record::StringResources};
 
 Result<bool> count_ignored_marker(const SourceAttributes& list) {
   int count = 0;
@@ -45,7 +46,7 @@ Status read_attribute(const SourceAttribute& attr, AttributeList& out) {
   const CatalogueRow* row = find_catalogue_row(attr.name);
   if (row == nullptr) return make_error("Unknown Kestrion attribute '" + attr.name + "'");
   std::optional<std::string> text = argument_text(attr.text);
-  if (Status invalid = validate_macro_arguments(attr.name, text)) return invalid;
+  if (Status invalid = validate_macro_arguments(*row, text)) return invalid;
   return convert_attribute(*row, text, out);
 }
 

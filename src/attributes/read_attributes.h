@@ -12,7 +12,7 @@
 
 #include "attributes/source_attribute.h"
 #include "model/attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // The list that the reader works on, in source order: every attribute except `doc` ones, with the
 // attributes parsed from each doc line of the form `#[...]` (after trimming and dropping a block

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // Fails when `records` hold "SizeMin" or "SizeMax" and `type` is not "List", "String" or "Bytes".
 // The bounds' values are not looked at.

@@ -1,11 +1,12 @@
-// The argument shapes that each known Kestrion attribute accepts. Rules about the whole list (how
+// The argument shapes of the catalogue's rows. Rules about the whole list (how
 // many arguments) come before the rules about single arguments, which take the arguments in order.
 
 #include <cstdint>
 #include <string>
 
+#include "attributes/attribute_catalogue.h"
 #include "attributes/macro_arguments.h"
-#include "chart/chart_arguments.h"
+#include "attributes/chart_arguments.h"
 #include "syntax/parse.h"
 
 std::optional<std::int32_t> parse_i32(std::string_view text) {
@@ -137,57 +138,52 @@ Status permissions_rule(std::string_view name, const Args& args) {
   return std::nullopt;
 }
 
-bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names) {
-    if (n == name) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-Status validate_macro_arguments(std::string_view name, const std::optional<std::string>& text) {
+Status validate_macro_arguments(const CatalogueRow& row, const std::optional<std::string>& text) {
   const Args args = split_macro_arguments(text ? std::optional<std::string_view>(*text) : std::nullopt);
+  const std::string_view name = row.name;
   const std::size_t count = args.size();
-
-  if (name == "kestrion_chart") return chart(args, convert_chart_mark);
-  if (name == "kestrion_chart_channel") return chart(args, convert_chart_channel);
-  if (name == "kestrion_chart_scale") return chart(args, convert_chart_scale);
-  if (name == "kestrion_export" || name == "KestrionExport") return export_rule(name, args);
-  if (is_one_of(name, {"kestrion_ui_header", "kestrion_read_only", "kestrion_hidden", "kestrion_time_interval",
-                       "kestrion_unordered", "kestrion_cacheable", "cacheable", "kestrion_request",
-                       "kestrion_response", "kestrion_subscription_request", "kestrion_subscription_data",
-                       "kestrion_endpoint_server", "kestrion_date_only", "kestrion_formatted_text"})) {
-    if (count != 0) return no_arguments_expected(name);
-    return std::nullopt;
+  switch (row.shape) {
+    case ArgumentShape::None:
+      if (count != 0) return no_arguments_expected(name);
+      return std::nullopt;
+    case ArgumentShape::ContentKey:
+      return export_rule(name, args);
+    case ArgumentShape::DefaultValue:
+      if (count > 1) return at_most_one(name, count);
+      return key_if_keyed(name, args, "default");
+    case ArgumentShape::UniqueLevel:
+      return unique_rule(name, args);
+    case ArgumentShape::BasePaths:
+      if (count > 1) return at_most_one(name, count);
+      return key_if_keyed(name, args, "paths");
+    case ArgumentShape::ConformanceExpression:
+      if (count != 1) return exactly_one(name, count);
+      return key_if_keyed(name, args, "expression");
+    case ArgumentShape::Positional:
+      return no_keys(name, args);
+    case ArgumentShape::NumberBounds:
+      return bounds_rule(name, args, {"min", "max", "step"});
+    case ArgumentShape::SizeBounds:
+      return bounds_rule(name, args, {"min", "max"});
+    case ArgumentShape::EnumValues:
+      return key_if_keyed(name, args, "values");
+    case ArgumentShape::EnumSourcePath:
+      return enum_source_rule(name, args);
+    case ArgumentShape::OnePositional:
+      if (count > 1) return at_most_one(name, count);
+      return no_keys(name, args);
+    case ArgumentShape::ResourceIdentifier:
+      return string_resources_rule(args);
+    case ArgumentShape::PermissionsIdentifier:
+      return permissions_rule(name, args);
+    case ArgumentShape::ChartMark:
+      return chart(args, convert_chart_mark);
+    case ArgumentShape::ChartChannel:
+      return chart(args, convert_chart_channel);
+    case ArgumentShape::ChartScale:
+      return chart(args, convert_chart_scale);
   }
-  if (name == "kestrion_default") {
-    if (count > 1) return at_most_one(name, count);
-    return key_if_keyed(name, args, "default");
-  }
-  if (name == "kestrion_unique") return unique_rule(name, args);
-  if (name == "kestrion_endpoint_base_objects") {
-    if (count > 1) return at_most_one(name, count);
-    return key_if_keyed(name, args, "paths");
-  }
-  if (name == "kestrion_protocol_conformance") {
-    if (count != 1) return exactly_one(name, count);
-    return key_if_keyed(name, args, "expression");
-  }
-  if (is_one_of(name, {"kestrion_next_request", "next_request", "kestrion_next_response", "next_response"})) {
-    return no_keys(name, args);
-  }
-  if (name == "kestrion_number") return bounds_rule(name, args, {"min", "max", "step"});
-  if (name == "kestrion_size") return bounds_rule(name, args, {"min", "max"});
-  if (name == "kestrion_enum") return key_if_keyed(name, args, "values");
-  if (name == "kestrion_enum_source") return enum_source_rule(name, args);
-  if (is_one_of(name, {"kestrion_copy_from", "kestrion_data_schema", "kestrion_function_data_schema",
-                       "kestrion_endpoint_schema", "kestrion_device_type", "kestrion_virtual_device_type",
-                       "kestrion_foreign_type"})) {
-    if (count > 1) return at_most_one(name, count);
-    return no_keys(name, args);
-  }
-  if (name == "kestrion_string_resources") return string_resources_rule(args);
-  if (name == "kestrion_permissions") return permissions_rule(name, args);
   return std::nullopt;
 }

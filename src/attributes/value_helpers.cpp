@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "attributes/white_space.h"
+#include "base/unicode.h"
 #include "syntax/parse.h"
 
 namespace {
@@ -17,18 +17,18 @@ std::string_view trim_matches(std::string_view t, char c) {
 }  // namespace
 
 std::string strip_value(std::string_view t) {
-  t = white_space::trim(t);
+  t = text::trim(t);
   t = trim_matches(t, '\\');
   t = trim_matches(t, '"');
   t = trim_matches(t, '\'');
   t = trim_matches(t, '\\');
-  return std::string(white_space::trim(t));
+  return std::string(text::trim(t));
 }
 
 std::string unquote_value(std::string_view t) {
   t = trim_matches(t, '"');
   t = trim_matches(t, '\'');
-  return std::string(white_space::trim(t));
+  return std::string(text::trim(t));
 }
 
 std::optional<std::string> extract_keyed_value(std::string_view t, std::string_view key) {
@@ -50,24 +50,19 @@ std::optional<std::string> extract_keyed_value(std::string_view t, std::string_v
 }
 
 std::string literal_or_stripped(std::string_view t) {
-  t = white_space::trim(t);
+  t = text::trim(t);
   std::string value;
   if (!syntax::parse_string_literal(t, value)) return value;
   return strip_value(t);
 }
 
 std::vector<std::string> parse_enum_values(std::string_view t) {
-  t = white_space::trim(t);
+  t = text::trim(t);
   constexpr std::string_view kValues = "values";
   if (t.substr(0, kValues.size()) == kValues) {
-    std::string_view rest = t.substr(kValues.size());
-    while (!rest.empty()) {
-      std::size_t n = white_space::white_space_at(rest, 0);
-      if (n == 0) break;
-      rest.remove_prefix(n);
-    }
+    std::string_view rest = text::trim_start(t.substr(kValues.size()));
     if (!rest.empty() && (rest.front() == '=' || rest.front() == ':')) {
-      t = white_space::trim(rest.substr(1));
+      t = text::trim(rest.substr(1));
     }
   }
   if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
@@ -75,10 +70,10 @@ std::vector<std::string> parse_enum_values(std::string_view t) {
   std::vector<std::string> items;
   while (true) {
     std::size_t comma = t.find(',');
-    std::string_view piece = white_space::trim(t.substr(0, comma));
+    std::string_view piece = text::trim(t.substr(0, comma));
     piece = trim_matches(piece, '"');
     piece = trim_matches(piece, '\'');
-    piece = white_space::trim(piece);
+    piece = text::trim(piece);
     if (!piece.empty()) items.emplace_back(piece);
     if (comma == std::string_view::npos) break;
     t.remove_prefix(comma + 1);

@@ -2,7 +2,7 @@
 // Charts: where "Chart", "ChartChannel" and "ChartScale" may stand, once each, and whether the
 // chart they describe fits its data.
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 Status check_charts(const Schema& schema);

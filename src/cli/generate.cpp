@@ -4,10 +4,10 @@
 #include "cli/read_source_file.h"
 #include "model/document_builder.h"
 #include "model/document_writer.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "package/walker.h"
 #include "syntax/parse.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 #include "types/builtin_types.h"
 
 Result<GeneratedTexts> generate(const std::string& path) {
@@ -28,7 +28,7 @@ Result<GeneratedTexts> generate(const std::string& path) {
   GeneratedTexts texts;
   // The walk has written the schema text for its log already.
   texts.schema = std::move(context.schema_text);
-  Result<std::string> document = write_document(build_document(*schema, parsed));
+  Result<std::string> document = write_document(build_document(*schema));
   if (!document) return std::move(document).error();
   texts.document = std::move(*document);
   return texts;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 struct GeneratedTexts {
   std::string schema;

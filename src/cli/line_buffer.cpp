@@ -1,7 +1,7 @@
 #include "cli/line_buffer.h"
 
 #include "cli/write_all.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 void flush_lines(LineBuffer& buffer) {
   if (buffer.pending.empty()) return;

@@ -13,7 +13,7 @@
 #include "cli/envelope.h"
 #include "cli/generate.h"
 #include "cli/line_buffer.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "cli/read_source_file.h"
 #include "cli/terminal_style.h"
 #include "cli/write_all.h"

@@ -1,8 +1,8 @@
 #include "cli/normalise_source.h"
 
 #include "syntax/parse.h"
-#include "text/unicode.h"
-#include "text/utf8.h"
+#include "base/unicode.h"
+#include "base/utf8.h"
 
 namespace {
 

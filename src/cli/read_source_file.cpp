@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 std::string os_error_text(int error_number) {
   return std::string(std::strerror(error_number)) + " (os error " + std::to_string(error_number) + ")";

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // The operating system's text for an error number, as Rust shows it:
 // "No such file or directory (os error 2)".

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-void add_attribute(AttributeList& list, std::string name, std::string value) {
-  list.push_back(Attribute{std::move(name), std::move(value)});
+void add_attribute(AttributeList& list, std::string_view name, std::string value) {
+  list.push_back(Attribute{std::string(name), std::move(value)});
 }
 
 void set_attribute(AttributeList& list, std::string_view name, std::string value) {

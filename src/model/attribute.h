@@ -16,7 +16,7 @@ struct Attribute {
 using AttributeList = std::vector<Attribute>;
 
 // Appends without looking for an attribute of the same name.
-void add_attribute(AttributeList& list, std::string name, std::string value);
+void add_attribute(AttributeList& list, std::string_view name, std::string value);
 // Replaces the value of the first attribute named `name`, keeping its place, or appends one.
 void set_attribute(AttributeList& list, std::string_view name, std::string value);
 // The first attribute named `name`, or null.

@@ -1,6 +1,7 @@
 #include "model/document_builder.h"
 
 #include "model/attribute.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void list_document_members(const std::vector<TypeEntry>& entries, std::vector<Do
   }
 }
 
-Document build_document(const Schema& schema, const syntax::ParsedFile& /*root*/) {
+Document build_document(const Schema& schema) {
   Document document;
   document.List.reserve(schema.Functions.size());
   document.Types.reserve(schema.Types.size());
@@ -79,7 +80,7 @@ Document build_document(const Schema& schema, const syntax::ParsedFile& /*root*/
     entry.DocumentProperties = type.DocumentProperties;
     document.Types.push_back(std::move(entry));
   }
-  const Attribute* locale = find_attribute(schema.Attributes, "DefaultLocale");
+  const Attribute* locale = find_attribute(schema.Attributes, record::DefaultLocale);
   document.Locale = locale ? locale->Value : std::string(kDefaultLocale);
   document.DisplayName = schema.DisplayName.empty() ? std::string(kDefaultDisplayName) : schema.DisplayName;
   document.Description = schema.Description;

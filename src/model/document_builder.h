@@ -5,13 +5,9 @@
 #include "model/document.h"
 #include "model/schema.h"
 
-namespace syntax {
-struct ParsedFile;
-}
-
-// `root` is the parsed root source file. A function's string resources are read from it during the
-// walk and kept on `ExportedFunction::Strings`, which is what the document lists.
-Document build_document(const Schema& schema, const syntax::ParsedFile& root);
+// A function's string resources are read from the root file during the walk and kept on
+// `ExportedFunction::Strings`, which is what the document lists.
+Document build_document(const Schema& schema);
 
 // The member line for `entry`; an enumeration builtin also lists its enumerators under "Enum".
 DocumentMember make_document_member(const TypeEntry& entry);

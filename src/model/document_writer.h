@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/document.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 // The first reserved property key found, package level first, then each function entry and each
 // type entry with their member lines (and enumerators) in order.

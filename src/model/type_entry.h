@@ -44,6 +44,10 @@ struct TypeEntry {
   bool operator==(const TypeEntry&) const = default;
 };
 
+// The ID of an entry made during the walk: every tree is numbered once the walk is over (only the
+// built-in type table's own entries keep their fixed IDs 1 to 22).
+inline constexpr std::int32_t kNumberedLater = 0;
+
 // A builtin entry: `Type` is the part of `kind` after its last "::"; text fields stay empty.
 TypeEntry make_builtin_entry(std::int32_t id, std::string_view kind, std::vector<TypeEntry> children = {},
                              AttributeList attributes = {});

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 
 // The package name of the nearest Cargo.toml above the root file, or nothing when it is unknown.
 std::optional<std::string> read_app_identity(const WalkContext& context);

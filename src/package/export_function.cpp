@@ -5,7 +5,7 @@
 
 #include "attributes/doc_text.h"
 #include "attributes/read_attributes.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "package/function_data_schema.h"
 #include "protocol/function_resources.h"
 #include "types/resolve_type.h"

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "model/exported_function.h"
-#include "model/generation_error.h"
-#include "package/walk_context.h"
+#include "base/generation_error.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // Logs "Function: {}" for every function; nothing when the function is not exported.

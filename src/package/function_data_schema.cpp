@@ -3,14 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "attributes/white_space.h"
+#include "base/unicode.h"
 #include "types/explore_type.h"
+#include "model/record_names.h"
 
 Status resolve_function_data_schema(WalkContext& context, const syntax::ParsedFile& root, ExportedFunction& function) {
-  Attribute* data_schema = find_attribute(function.Attributes, "FunctionDataSchema");
+  Attribute* data_schema = find_attribute(function.Attributes, record::FunctionDataSchema);
   if (data_schema == nullptr) return std::nullopt;
   // The record keeps the attribute's spacing (`a :: B`); the type is looked up as a path text.
-  const std::string path = white_space::remove_white_space(data_schema->Value);
+  const std::string path = text::remove_white_space(data_schema->Value);
   Result<TypeEntry> explored = explore_type(context, root, path, path, true);
   if (!explored) return std::move(explored).error();
   const std::string& resolved = explored->Type;
@@ -26,6 +27,6 @@ Status resolve_function_data_schema(WalkContext& context, const syntax::ParsedFi
 
   data_schema->Value = resolved;
   for (auto& [key, entry] : context.registry.entries)
-    if (entry.NativeName == resolved) set_attribute(entry.Attributes, "KestrionData", "true");
+    if (entry.NativeName == resolved) set_attribute(entry.Attributes, record::KestrionData, "true");
   return std::nullopt;
 }

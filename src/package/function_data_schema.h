@@ -4,8 +4,8 @@
 //   pub fn log(value: u8) {}
 
 #include "model/exported_function.h"
-#include "model/generation_error.h"
-#include "package/walk_context.h"
+#include "base/generation_error.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // Explores the type that the function's first "FunctionDataSchema" record names, which must be a

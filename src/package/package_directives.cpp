@@ -5,7 +5,8 @@
 
 #include "attributes/source_attribute.h"
 #include "attributes/value_helpers.h"
-#include "text/unicode.h"
+#include "base/unicode.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Result<AttributeList> read_package_directives(const syntax::ParsedFile& parsed) 
   bool types_only = false;
   std::string locale = "en";
   for (const syntax::Attribute& attr : parsed.file.attrs) {
-    if (is_no_std(attr) && !has_attribute(attributes, "no_std")) add_attribute(attributes, "no_std", "true");
+    if (is_no_std(attr) && !has_attribute(attributes, record::NoStd)) add_attribute(attributes, record::NoStd, "true");
     SourceAttribute source = make_source_attribute(parsed.buffer, attr);
     if (!source.is_doc || !source.doc) continue;
     std::string_view line = text::trim(*source.doc);
@@ -74,7 +75,7 @@ Result<AttributeList> read_package_directives(const syntax::ParsedFile& parsed) 
   if (!is_valid_locale(locale))
     return make_error("Invalid Kestrion DefaultLocale '" + locale +
                       "': expected 1-128 ASCII alphanumeric characters in segments separated by one '-' or '_'.");
-  add_attribute(attributes, "DefaultLocale", locale);
-  if (types_only) add_attribute(attributes, "TypesOnly", "true");
+  add_attribute(attributes, record::DefaultLocale, locale);
+  if (types_only) add_attribute(attributes, record::TypesOnly, "true");
   return attributes;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "syntax/parse.h"
 
 // The package attributes, in this order: "no_std" (when the file is `no_std`), "DefaultLocale"

@@ -14,7 +14,7 @@
 #include "attributes/rules/formatted_text.h"
 #include "attributes/rules/unique.h"
 #include "chart/check_charts.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "model/schema_writer.h"
 #include "package/app_identity.h"
 #include "package/derive_check.h"
@@ -33,6 +33,7 @@
 #include "protocol/resource_attachment.h"
 #include "types/explore_type.h"
 #include "types/type_items.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -61,13 +62,17 @@ Result<std::vector<ExportedFunction>> visit_items(WalkContext& context, const sy
   return functions;
 }
 
-// The entries move out of the registry, which is emptied: nothing reads it once the items are
-// visited, and a copy of every type tree would double the walk's largest records.
-std::vector<TypeEntry> collect_types(TypeRegistry& registry) {
+// The entries move out of the registry, which is emptied: a copy of every type tree would double
+// the walk's largest records. The keys stay behind for the exported-name rule.
+std::vector<TypeEntry> collect_types(WalkContext& context) {
+  TypeRegistry& registry = context.registry;
   std::vector<TypeEntry> types;
   types.reserve(registry.entries.size());
-  for (auto& [key, entry] : registry.entries)
+  context.registered_names.reserve(registry.entries.size());
+  for (auto& [key, entry] : registry.entries) {
+    context.registered_names.push_back({key, has_attribute(entry.Attributes, record::FullyQualifiedName)});
     if (!key.empty()) types.push_back(std::move(entry));
+  }
   registry = TypeRegistry{};
   return types;
 }
@@ -92,14 +97,14 @@ void apply_package_texts(Schema& schema, const syntax::ParsedFile& file) {
 Status check_formatted_text_reachability(const Schema& schema) {
   auto unreachable = [&schema](const TypeEntry& entry) { return check_formatted_text_unreachable(schema.Types, entry); };
   for (const TypeEntry& type : schema.Types) {
-    if (!has_attribute(type.Attributes, "KestrionProtocol")) continue;
+    if (!has_attribute(type.Attributes, record::KestrionProtocol)) continue;
     if (Status failed = visit_protocol_inputs(schema, type, unreachable)) return failed;
   }
   for (const ExportedFunction& function : schema.Functions)
     for (const TypeEntry& parameter : function.Parameters)
       if (Status failed = unreachable(parameter)) return failed;
   for (const ExportedFunction& function : schema.Functions) {
-    const Attribute* data_schema = find_attribute(function.Attributes, "FunctionDataSchema");
+    const Attribute* data_schema = find_attribute(function.Attributes, record::FunctionDataSchema);
     if (data_schema == nullptr) continue;
     for (const TypeEntry& type : schema.Types)
       if (type.NativeName == data_schema->Value)
@@ -151,7 +156,7 @@ Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file
   if (Status failed = check_external_schema_types(context)) return std::move(*failed);
 
   Schema schema;
-  schema.Types = collect_types(context.registry);
+  schema.Types = collect_types(context);
   schema.Functions = std::move(functions).value();
   number_schema(schema);
   schema.Attributes = std::move(package_attributes).value();

@@ -7,7 +7,8 @@
 
 #include "protocol/permissions_constant.h"
 #include "protocol/string_resources.h"
-#include "text/unicode.h"
+#include "base/unicode.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ bool has_reason(const OrderedStrings& strings, std::string_view permission) {
 Status apply_function_resources(const syntax::ParsedFile& root, ExportedFunction& function) {
   int permission_records = 0;
   for (const Attribute& record : function.Attributes)
-    if (record.Name == "Permissions") ++permission_records;
+    if (record.Name == record::Permissions) ++permission_records;
   if (permission_records > 1) return make_error("kestrion_permissions may only be applied once to a function");
 
-  std::optional<Attribute> resources = remove_attribute(function.Attributes, "StringResources");
-  std::optional<Attribute> permissions = remove_attribute(function.Attributes, "Permissions");
+  std::optional<Attribute> resources = remove_attribute(function.Attributes, record::StringResources);
+  std::optional<Attribute> permissions = remove_attribute(function.Attributes, record::Permissions);
 
   // A constant that cannot be found or read leaves the function without resources: its
   // permissions then fail for want of a reason.
@@ -43,7 +44,7 @@ Status apply_function_resources(const syntax::ParsedFile& root, ExportedFunction
   if (resources) {
     function.StringResourcesConst = resources->Value;
     if (!resources->Value.empty()) strings = collect_function_string_resources(root, resources->Value);
-    if (!strings.empty()) add_attribute(function.Attributes, "StringResources", sorted_resource_keys(strings));
+    if (!strings.empty()) add_attribute(function.Attributes, record::StringResources, sorted_resource_keys(strings));
   }
 
   if (permissions) {
@@ -54,7 +55,7 @@ Status apply_function_resources(const syntax::ParsedFile& root, ExportedFunction
       if (!has_reason(strings, permission))
         return make_error("Permission '" + permission + "' required by function '" + function.NativeName +
                           "' must have a non-empty reason in the function StringResources");
-    add_attribute(function.Attributes, "Permissions", join_names(*names));
+    add_attribute(function.Attributes, record::Permissions, join_names(*names));
   }
 
   // The document lists the same resources: it would read the same constant of the same file.

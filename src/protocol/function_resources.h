@@ -8,7 +8,7 @@
 // Every permission needs a non-blank reason among the string resources.
 
 #include "model/exported_function.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "syntax/parse.h"
 
 // Replaces the records that name constants of `root` by what the constants hold: the

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "syntax/parse.h"
 
 // The string literals of the first `const` item of `source` named `name`, in order. The constant

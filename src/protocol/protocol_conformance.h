@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 // (NativeName, ForeignSchema) of the top-level types that endpoint servers name as their protocol.

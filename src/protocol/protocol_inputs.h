@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 // Calls `visit` on every runtime-input variant below `entry`; the first error ends the traversal.

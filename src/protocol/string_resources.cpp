@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "protocol/constant_items.h"
-#include "text/unicode.h"
+#include "base/unicode.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void collect_resources(const syntax::TokenBuffer& buffer, const syntax::Expr& ex
 }  // namespace
 
 Status load_type_string_resources(const syntax::ParsedFile& source, TypeEntry& entry) {
-  Attribute* record = find_attribute(entry.Attributes, "StringResources");
+  Attribute* record = find_attribute(entry.Attributes, record::StringResources);
   if (record == nullptr) return std::nullopt;
   const std::string name = "'" + record->Value + "'";
   const std::string type = "'" + entry.NativeName + "'";

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
 #include "syntax/parse.h"
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <utility>
 
-#include "text/unicode.h"
-#include "text/utf8.h"
+#include "base/unicode.h"
+#include "base/utf8.h"
 
 namespace syntax {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 namespace syntax {
 namespace {

@@ -1,4 +1,5 @@
 #include "types/builtin_types.h"
+#include "model/record_names.h"
 
 #include <initializer_list>
 #include <utility>
@@ -10,6 +11,7 @@ struct Row {
   std::int32_t id;
   std::string_view kind;
   std::initializer_list<std::string_view> keys;
+  bool single_character = false;  // a String that holds exactly one character (`char`)
 };
 
 }  // namespace
@@ -28,7 +30,7 @@ BuiltinTypeTable build_builtin_type_table() {
       {9, "Number", {"f32"}},
       {10, "Number", {"f64"}},
       {11, "Boolean", {"bool"}},
-      {12, "String", {"char"}},
+      {12, "String", {"char"}, true},
       {13, "String", {"String", "std::string::String", "alloc::string::String", "string::String"}},
       {14, "Device", {"KestrionDevice"}},
       {15, "VirtualDevice", {"KestrionVirtualDevice"}},
@@ -52,9 +54,9 @@ BuiltinTypeTable build_builtin_type_table() {
   BuiltinTypeTable table;
   for (const Row& row : rows) {
     AttributeList attributes;
-    if (row.id == 12) {
-      add_attribute(attributes, "MinLengthAbs", "1");
-      add_attribute(attributes, "MaxLengthAbs", "1");
+    if (row.single_character) {
+      add_attribute(attributes, record::MinLengthAbs, "1");
+      add_attribute(attributes, record::MaxLengthAbs, "1");
     }
     TypeEntry entry = make_builtin_entry(row.id, row.kind, {}, std::move(attributes));
     for (std::string_view key : row.keys) table.entries.insert_or_assign(std::string(key), entry);

@@ -7,7 +7,9 @@
 #include "attributes/read_attributes.h"
 #include "attributes/size_rule.h"
 #include "protocol/permissions_constant.h"
+#include "protocol/resource_attachment.h"
 #include "types/explore_items.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -22,13 +24,13 @@ void apply_doc_text(TypeEntry& entry, DocText doc) {
 Status resolve_endpoint_permissions(const syntax::ParsedFile& source, const TypeEntry& entry, AttributeList& records) {
   Attribute* permissions = nullptr;
   for (Attribute& record : records) {
-    if (record.Name != "Permissions") continue;
+    if (record.Name != record::Permissions) continue;
     if (permissions != nullptr) return make_error("kestrion_permissions may only be applied once to an Endpoint server");
     permissions = &record;
   }
   if (permissions == nullptr) return std::nullopt;
-  if (!entry.BuiltinType || entry.Type != "Endpoint" || !has_attribute(records, "EndpointServer"))
-    return make_error("kestrion_permissions can only be applied to a function or Endpoint server");
+  if (!entry.BuiltinType || entry.Type != "Endpoint" || !has_attribute(records, record::EndpointServer))
+    return permissions_placement_error();
   Result<std::vector<std::string>> names = resolve_permissions_constant(source, permissions->Value);
   if (!names) return std::move(names).error();
   std::string joined;
@@ -44,11 +46,11 @@ Status resolve_endpoint_permissions(const syntax::ParsedFile& source, const Type
 // is set on the entry, replacing the value of an earlier one of its name.
 Status set_records(TypeEntry& entry, const AttributeList& records) {
   for (const Attribute& record : records) {
-    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
-    if (record.Name == "DeviceType" && entry.Type != "Device")
+    if (record.Name == record::FunctionDataSchema) return function_data_schema_error();
+    if (record.Name == record::DeviceType && entry.Type != "Device")
       return make_error("Attribute kestrion_device_type can only be applied to a KestrionDevice field, but found type " +
                         entry.Type);
-    if (record.Name == "VirtualDevice" && entry.Type != "VirtualDevice")
+    if (record.Name == record::VirtualDevice && entry.Type != record::VirtualDevice)
       return make_error(
           "Attribute kestrion_virtual_device_type can only be applied to a KestrionVirtualDevice field, but found type " +
           entry.Type);
@@ -82,16 +84,16 @@ void apply_number_defaults(TypeEntry& entry) {
   const char first = number_type.empty() ? '\0' : number_type.front();
   if (first != 'u' && first != 'i' && first != 'f') return;
   entry.Attributes.reserve(entry.Attributes.size() + 4);
-  if (!has_attribute(entry.Attributes, "NumberType")) add_attribute(entry.Attributes, "NumberType", number_type);
+  if (!has_attribute(entry.Attributes, record::NumberType)) add_attribute(entry.Attributes, record::NumberType, number_type);
   for (const Bounds& bounds : kBounds) {
     if (bounds.type != number_type) continue;
-    if (!bounds.min.empty() && !has_attribute(entry.Attributes, "NumberMin"))
-      add_attribute(entry.Attributes, "NumberMin", std::string(bounds.min));
-    if (!bounds.max.empty() && !has_attribute(entry.Attributes, "NumberMax"))
-      add_attribute(entry.Attributes, "NumberMax", std::string(bounds.max));
+    if (!bounds.min.empty() && !has_attribute(entry.Attributes, record::NumberMin))
+      add_attribute(entry.Attributes, record::NumberMin, std::string(bounds.min));
+    if (!bounds.max.empty() && !has_attribute(entry.Attributes, record::NumberMax))
+      add_attribute(entry.Attributes, record::NumberMax, std::string(bounds.max));
   }
-  if ((first == 'u' || first == 'i') && !has_attribute(entry.Attributes, "NumberStep"))
-    add_attribute(entry.Attributes, "NumberStep", "1");
+  if ((first == 'u' || first == 'i') && !has_attribute(entry.Attributes, record::NumberStep))
+    add_attribute(entry.Attributes, record::NumberStep, "1");
 }
 
 Status decorate_entry(WalkContext& context, const syntax::ParsedFile& source, TypeEntry& entry,

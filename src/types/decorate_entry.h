@@ -3,9 +3,9 @@
 // is written, and the checks that depend on the resolved kind.
 
 #include "attributes/source_attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // Built-ins, wrapped types and references: doc texts (the part after a separator describes a

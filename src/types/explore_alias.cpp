@@ -7,10 +7,11 @@
 #include "attributes/doc_text.h"
 #include "attributes/read_attributes.h"
 #include "attributes/value_helpers.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "protocol/string_resources.h"
 #include "types/explore_items.h"
 #include "types/resolve_type.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ class AliasGuard {
 Result<TypeEntry> alias_definition(WalkContext& context, const ItemRequest& request, const SourceAttributes& attrs,
                                    const AttributeList& records) {
   const syntax::Item& item = request.item;
-  if (has_attribute(records, "EnumValues")) {
-    TypeEntry enumeration = make_builtin_entry(0, "Enumeration");
+  if (has_attribute(records, record::EnumValues)) {
+    TypeEntry enumeration = make_builtin_entry(kNumberedLater, "Enumeration");
     enumeration.NativeName = std::string(item.ident);
     return enumeration;
   }
@@ -84,16 +85,16 @@ Result<TypeEntry> explore_alias(WalkContext& context, const ItemRequest& request
   }
 
   for (const Attribute& record : *records) {
-    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
+    if (record.Name == record::FunctionDataSchema) return function_data_schema_error();
     set_attribute(definition.Attributes, record.Name, record.Value);
   }
-  if (has_attribute(*records, "EnumValues")) {
+  if (has_attribute(*records, record::EnumValues)) {
     // The records were just set, so the definition holds the last listed value set.
     std::int32_t position = 0;
-    for (std::string& value : parse_enum_values(find_attribute(definition.Attributes, "EnumValues")->Value)) {
-      TypeEntry number = make_builtin_entry(0, "Number");
+    for (std::string& value : parse_enum_values(find_attribute(definition.Attributes, record::EnumValues)->Value)) {
+      TypeEntry number = make_builtin_entry(kNumberedLater, "Number");
       number.NativeName = std::move(value);
-      add_attribute(number.Attributes, "Fixed", std::to_string(position++));
+      add_attribute(number.Attributes, record::Fixed, std::to_string(position++));
       definition.Children.push_back(std::move(number));
     }
   }

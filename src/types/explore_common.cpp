@@ -3,14 +3,21 @@
 #include <utility>
 
 #include "attributes/doc_text.h"
-#include "cli/log.h"
-#include "protocol/protocol_union.h"
+#include "base/log.h"
+#include "types/mark_protocol_union.h"
+#include "types/derive_test.h"
 #include "types/explore_items.h"
 #include "types/resolve_type.h"
+#include "model/record_names.h"
 
 Status check_public(const syntax::Item& item, std::string_view word) {
   if (item.vis.kind == syntax::VisKind::Public) return std::nullopt;
   return make_error(std::string(word) + " " + std::string(item.ident) + " is not public");
+}
+
+Status check_derives_avro_decode(const syntax::ParsedFile& source, const syntax::Item& item) {
+  if (derives_avro_decode(source.buffer, item.attrs)) return std::nullopt;
+  return make_error("Type '" + std::string(item.ident) + "' must derive KestrionAvroDecode");
 }
 
 void store_definition(WalkContext& context, std::string_view key, std::string_view path, const TypeEntry& definition) {
@@ -34,7 +41,7 @@ void apply_description(TypeEntry& entry, const SourceAttributes& attrs) {
 
 Status mark_protocol_unions(WalkContext& context, const syntax::ParsedFile& source, const AttributeList& records) {
   for (const Attribute& record : records) {
-    if (record.Name != "ProtocolSchema") continue;
+    if (record.Name != record::ProtocolSchema) continue;
     if (Status failed = mark_protocol_union(context, source, record.Value)) return failed;
   }
   return std::nullopt;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "attributes/read_attributes.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "protocol/protocol_union.h"
 #include "protocol/string_resources.h"
 #include "syntax/literal.h"
@@ -14,6 +14,7 @@
 #include "types/explore_items.h"
 #include "types/frame_size.h"
 #include "types/resolve_type.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ KAS_OUT_OF_LINE Result<TypeEntry> build_variant(const VariantContext& v, const s
       if (variant.fields.empty()) return make_error(where + " has no named fields.");
       Result<std::vector<TypeEntry>> fields = resolve_named_fields(v.context, v.source, variant.fields);
       if (!fields) return std::move(fields).error();
-      TypeEntry table = make_builtin_entry(0, "Table", std::move(fields).value());
+      TypeEntry table = make_builtin_entry(kNumberedLater, "Table", std::move(fields).value());
       table.NativeName = ident;
       return table;
     }
@@ -67,13 +68,13 @@ KAS_OUT_OF_LINE Result<TypeEntry> build_variant(const VariantContext& v, const s
     case syntax::FieldsStyle::Unit: break;
   }
   if (v.is_union) {
-    TypeEntry nil = make_builtin_entry(0, "Nil");
+    TypeEntry nil = make_builtin_entry(kNumberedLater, "Nil");
     nil.NativeName = ident;
     return nil;
   }
-  TypeEntry number = make_builtin_entry(0, "Number");
+  TypeEntry number = make_builtin_entry(kNumberedLater, "Number");
   number.NativeName = ident;
-  add_attribute(number.Attributes, "Fixed", std::to_string(discriminant(v.source.buffer, variant, position)));
+  add_attribute(number.Attributes, record::Fixed, std::to_string(discriminant(v.source.buffer, variant, position)));
   return number;
 }
 
@@ -91,14 +92,14 @@ KAS_OUT_OF_LINE Status describe_variant(const syntax::ParsedFile& source, const 
 // Builds the Union or Enumeration without its variants and registers it; returns the enum's records.
 KAS_OUT_OF_LINE Result<AttributeList> register_enum(WalkContext& context, const ItemRequest& request, bool is_union) {
   SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
-  TypeEntry definition = make_builtin_entry(0, is_union ? "Union" : "Enumeration");
+  TypeEntry definition = make_builtin_entry(kNumberedLater, is_union ? "Union" : "Enumeration");
   definition.NativeName = std::string(request.item.ident);
   apply_description(definition, attrs);
 
   Result<AttributeList> records = read_attributes(attrs);
   if (!records) return records;
   for (const Attribute& record : *records) {
-    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
+    if (record.Name == record::FunctionDataSchema) return function_data_schema_error();
     set_attribute(definition.Attributes, record.Name, record.Value);
   }
   if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
@@ -121,8 +122,7 @@ Result<TypeEntry> explore_enum(WalkContext& context, const ItemRequest& request)
   Result<AttributeList> records = register_enum(context, request, is_union);
   if (!records) return std::move(records).error();
 
-  if (!derives_avro_decode(request.source.buffer, item.attrs))
-    return make_error("Type '" + ident + "' must derive KestrionAvroDecode");
+  if (Status failed = check_derives_avro_decode(request.source, item)) return std::move(*failed);
   if (Status failed = mark_protocol_unions(context, request.source, *records)) return std::move(*failed);
 
   std::vector<TypeEntry> children;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "attributes/source_attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 struct ItemRequest {
@@ -29,6 +29,9 @@ Result<TypeEntry> explore_alias(WalkContext& context, const ItemRequest& request
 
 // "Struct S is not public" unless the item is declared plain `pub`.
 Status check_public(const syntax::Item& item, std::string_view word);
+
+// "Type 'S' must derive KestrionAvroDecode" unless the item derives it.
+Status check_derives_avro_decode(const syntax::ParsedFile& source, const syntax::Item& item);
 
 // Registers `definition` under `key` and, when it differs, a copy under `path`.
 void store_definition(WalkContext& context, std::string_view key, std::string_view path, const TypeEntry& definition);

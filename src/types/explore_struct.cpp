@@ -5,18 +5,19 @@
 
 #include "attributes/read_attributes.h"
 #include "attributes/size_rule.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "protocol/string_resources.h"
 #include "types/derive_test.h"
 #include "types/explore_items.h"
 #include "types/frame_size.h"
+#include "model/record_names.h"
 
 namespace {
 
 // The struct's own records: a data schema belongs to functions and a size to lengths.
 Status set_struct_attributes(TypeEntry& definition, const AttributeList& records) {
   for (const Attribute& record : records) {
-    if (record.Name == "FunctionDataSchema") return function_data_schema_error();
+    if (record.Name == record::FunctionDataSchema) return function_data_schema_error();
     if (Status failed = check_size_records(std::span<const Attribute>(&record, 1), "Table")) return failed;
     set_attribute(definition.Attributes, record.Name, record.Value);
   }
@@ -26,7 +27,7 @@ Status set_struct_attributes(TypeEntry& definition, const AttributeList& records
 // Builds the Table without its fields and registers it; returns the struct's records.
 KAS_OUT_OF_LINE Result<AttributeList> register_struct(WalkContext& context, const ItemRequest& request) {
   SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
-  TypeEntry definition = make_builtin_entry(0, "Table");
+  TypeEntry definition = make_builtin_entry(kNumberedLater, "Table");
   definition.NativeName = std::string(request.item.ident);
   apply_description(definition, attrs);
 
@@ -50,8 +51,7 @@ Result<TypeEntry> explore_struct(WalkContext& context, const ItemRequest& reques
   Result<AttributeList> records = register_struct(context, request);
   if (!records) return std::move(records).error();
 
-  if (!derives_avro_decode(request.source.buffer, item.attrs))
-    return make_error("Type '" + ident + "' must derive KestrionAvroDecode");
+  if (Status failed = check_derives_avro_decode(request.source, item)) return std::move(*failed);
   if (Status failed = mark_protocol_unions(context, request.source, *records)) return std::move(*failed);
 
   if (item.fields_style != syntax::FieldsStyle::Named) return make_error("Struct " + ident + " must have named fields");

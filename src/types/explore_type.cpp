@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "foreign/explore_foreign.h"
+#include "types/explore_foreign.h"
 #include "types/explore_items.h"
 #include "types/frame_size.h"
 #include "types/path_text.h"
 #include "types/resolution_depth.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TypeEntry make_reference(const TypeEntry& stored, std::string_view name, std::st
   reference.Type = std::string(type);
   reference.BuiltinType = false;
   reference.ForeignSchema = stored.ForeignSchema;
-  if (const Attribute* fqn = find_attribute(stored.Attributes, "FullyQualifiedName"))
+  if (const Attribute* fqn = find_attribute(stored.Attributes, record::FullyQualifiedName))
     reference.Attributes.push_back(*fqn);
   return reference;
 }

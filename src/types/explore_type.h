@@ -9,9 +9,9 @@
 
 #include <string_view>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // Looks `path` (a path text) up in the registry, then among the enums, structs and type aliases

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/generation_error.h"
-#include "package/walk_context.h"
+#include "base/generation_error.h"
+#include "types/walk_context.h"
 
 inline constexpr std::uint32_t kMaxResolutionDepth = 512;
 

@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "attributes/doc_text.h"
-#include "cli/log.h"
+#include "base/log.h"
 #include "syntax/render.h"
 #include "types/decorate_entry.h"
 #include "types/explore_type.h"
 #include "types/frame_size.h"
 #include "types/path_text.h"
 #include "types/resolution_depth.h"
+#include "model/record_names.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ bool is_u8(const syntax::Type& type) {
 KAS_OUT_OF_LINE Result<TypeEntry> resolve_vec(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
                               const syntax::Type& element, std::string_view name, const SourceAttributes& attributes) {
   SplitAttributes split = split_doc_at_separator(attributes);
-  TypeEntry entry = make_builtin_entry(22, "Bytes");
+  TypeEntry entry = make_builtin_entry(kNumberedLater, "Bytes");
   if (is_u8(element)) {
     entry.NativeName = std::string(name);
     entry.NativeType = syntax::type_text(source.buffer, type);
   } else {
     Result<TypeEntry> child = resolve_type(context, source, element, "", split.element);
     if (!child) return child;
-    entry = make_builtin_entry(17, "List");
+    entry = make_builtin_entry(kNumberedLater, "List");
     entry.NativeName = std::string(name);
     entry.NativeType = syntax::type_text(source.buffer, type);
     entry.Children.push_back(std::move(child).value());
@@ -95,7 +96,7 @@ KAS_OUT_OF_LINE Result<TypeEntry> resolve_undecorated(WalkContext& context, cons
   Result<TypeEntry> entry = resolve_type(context, source, *inner, name, attributes);
   if (!entry) return entry;
   entry->NativeType = syntax::type_text(source.buffer, type);
-  if (is_option) add_attribute(entry->Attributes, "Nullable", "true");
+  if (is_option) add_attribute(entry->Attributes, record::Nullable, "true");
   entry->ForeignSchema.clear();
   return entry;
 }

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "attributes/source_attribute.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // `source` is the file in which the type is written; `name` becomes the entry's NativeName (empty

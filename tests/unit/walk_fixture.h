@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/log.h"
+#include "base/log.h"
 #include "model/schema.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "package/walker.h"
 #include "syntax/parse.h"
 #include "types/builtin_types.h"

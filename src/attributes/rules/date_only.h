@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
 
 // Checks each node of `nodes` and its children; `types` are the top-level types.

@@ -1,7 +1,7 @@
 #pragma once
 // "EnumSource" names, by a path, the list whose elements an unsigned number selects.
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 // Checks from each parameter of each function, then from each top-level type.

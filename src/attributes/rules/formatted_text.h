@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
 
 // Each node of `nodes` and its children: the marker value and a String or Bytes host.

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
 
 Status check_unique(const std::vector<TypeEntry>& types);

@@ -2,7 +2,7 @@
 // Types published by other Kestrion Apps (registered with a "FullyQualifiedName") must name their
 // publisher exactly and be exported by it under their own name.
 
-#include "model/generation_error.h"
-#include "package/walk_context.h"
+#include "base/generation_error.h"
+#include "types/walk_context.h"
 
 Status check_external_schema_types(const WalkContext& context);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 // Checks each top-level type's declaration, then the entries below the types and the functions'

@@ -1,7 +1,7 @@
 #pragma once
 // Records that a function may not carry: "DateOnly" and "FormattedText" belong to data.
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 Status check_function_date_only(const Schema& schema);

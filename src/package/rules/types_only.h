@@ -1,7 +1,7 @@
 #pragma once
 // A types-only package declares no exported functions.
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/schema.h"
 
 Status check_types_only(const Schema& schema);

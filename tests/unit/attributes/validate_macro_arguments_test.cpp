@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "attributes/macro_arguments.h"
+#include "attributes/attribute_catalogue.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ struct Case {
 
 void expect_cases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    Status status = validate_macro_arguments(c.name, c.text);
+    const CatalogueRow* row = find_catalogue_row(c.name);
+    ASSERT_NE(row, nullptr) << c.name;
+    Status status = validate_macro_arguments(*row, c.text);
     std::string got = status ? status->message : "";  // empty: accepted
     EXPECT_EQ(got, c.message) << c.name << "(" << c.text.value_or("<none>") << ")";
   }

@@ -2,7 +2,6 @@
 
 #include "model/document_builder.h"
 #include "model/document_writer.h"
-#include "syntax/parse.h"
 
 namespace {
 
@@ -25,12 +24,11 @@ std::vector<std::pair<std::int32_t, std::string>> lines(const std::vector<Docume
 
 using Lines = std::vector<std::pair<std::int32_t, std::string>>;
 
-const syntax::ParsedFile kNoFile{};
 
 }  // namespace
 
 TEST(DocumentBuilder, EmptySchemaGetsDefaultsAndExactText) {
-  Document document = build_document(Schema{}, kNoFile);
+  Document document = build_document(Schema{});
   EXPECT_EQ(document.Locale, "en");
   EXPECT_EQ(document.DisplayName, "Kestrion Package");
   auto text = write_document(document);
@@ -53,7 +51,7 @@ TEST(DocumentBuilder, PackageValuesOverrideDefaults) {
   add_attribute(schema.Attributes, "DefaultLocale", "de");
   schema.DisplayName = "Weather";
   schema.Description = "Reports";
-  Document document = build_document(schema, kNoFile);
+  Document document = build_document(schema);
   EXPECT_EQ(document.Locale, "fr");
   EXPECT_EQ(document.DisplayName, "Weather");
   EXPECT_EQ(document.Description, "Reports");
@@ -79,7 +77,7 @@ TEST(DocumentBuilder, MemberLinesFollowBuiltinsButNotReferencesOrEnumerators) {
   Schema schema;
   schema.Types = {table, colour, empty_enum};
   schema.Functions = {report};
-  Document document = build_document(schema, kNoFile);
+  Document document = build_document(schema);
 
   ASSERT_EQ(document.List.size(), 1u);
   EXPECT_EQ(document.List[0].DisplayName, "report");
@@ -113,7 +111,7 @@ TEST(DocumentWriter, WritesEntriesMembersStringsAndPropertiesInOrder) {
   Schema schema;
   schema.Types = {colour};
   schema.DocumentProperties = {{"Name", "allowed at package level"}};
-  auto text = write_document(build_document(schema, kNoFile));
+  auto text = write_document(build_document(schema));
   ASSERT_TRUE(text.ok()) << text.error().message;
   EXPECT_EQ(*text, R"({
   "DocumentVersion": "0.0.1",
@@ -183,7 +181,7 @@ TEST(DocumentWriter, RefusesReservedKeysPerLevel) {
     f.Parameters = {node(0, "p", "Number")};
     schema.Functions = {f};
     c.place(schema);
-    auto text = write_document(build_document(schema, kNoFile));
+    auto text = write_document(build_document(schema));
     if (c.key == nullptr) {
       EXPECT_TRUE(text.ok()) << c.what;
     } else {
@@ -204,11 +202,11 @@ TEST(DocumentWriter, FirstReservedKeyIsPackageThenFunctionsThenTypes) {
   f.DocumentProperties["Enum"] = "";
   schema.Functions = {f};
   schema.DocumentProperties = {{"Locale", ""}, {"DisplayName", ""}};
-  auto first = check_document_keys(build_document(schema, kNoFile));
+  auto first = check_document_keys(build_document(schema));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->message, "Document property 'DisplayName' collides with a reserved document key");
   schema.DocumentProperties.clear();
-  first = check_document_keys(build_document(schema, kNoFile));
+  first = check_document_keys(build_document(schema));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->message, "Document property 'Enum' collides with a reserved document key");
 }

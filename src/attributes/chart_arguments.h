@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "attributes/macro_arguments.h"
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 
 Result<std::string> convert_chart_mark(const std::vector<MacroArgument>& args);
 Result<std::string> convert_chart_channel(const std::vector<MacroArgument>& args);

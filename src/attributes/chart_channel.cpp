@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "chart/chart_arguments.h"
-#include "chart/chart_vocabulary.h"
+#include "attributes/chart_arguments.h"
+#include "attributes/chart_vocabulary.h"
 
 Result<std::string> convert_chart_channel(const std::vector<MacroArgument>& args) {
   using chart_vocabulary::kChannelRoles;

@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "attributes/white_space.h"
-#include "chart/chart_arguments.h"
+#include "base/unicode.h"
+#include "attributes/chart_arguments.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ std::string canonical_text(std::string_view s) {
 }  // namespace
 
 Result<std::string> canonical_scale_number(std::string_view v) {
-  std::string s = white_space::remove_white_space(v);
+  std::string s = text::remove_white_space(v);
   std::optional<DecimalParts> parts = split_decimal(s);
   Value value = parts ? classify(s, *parts) : Value::NotFinite;
   if (value == Value::NotFinite) {

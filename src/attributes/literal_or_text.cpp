@@ -1,9 +1,9 @@
-#include "attributes/white_space.h"
-#include "chart/chart_arguments.h"
+#include "base/unicode.h"
+#include "attributes/chart_arguments.h"
 #include "syntax/parse.h"
 
 std::string literal_or_text(std::string_view t) {
-  t = white_space::trim(t);
+  t = text::trim(t);
   std::string value;
   if (!syntax::parse_string_literal(t, value)) return value;
   return std::string(t);

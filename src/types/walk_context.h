@@ -16,6 +16,13 @@
 #include "types/type_items.h"
 #include "types/type_registry.h"
 
+// A registry key that the walk left behind when it moved the entries into the schema, with what the
+// exported-name rule asks of its entry.
+struct RegisteredName {
+  std::string key;
+  bool published_elsewhere = false;  // the entry carries "FullyQualifiedName"
+};
+
 struct WalkContext {
   // The root source file's path as given on the command line (lossily decoded), used to find
   // Cargo.toml and the package caches.
@@ -24,6 +31,8 @@ struct WalkContext {
   std::vector<std::string> derive_names{"KestrionAvroDecode", "kestrion::KestrionAvroDecode",
                                         "KestrionExport", "kestrion::KestrionExport"};
   TypeRegistry registry;
+  // Filled when the walk moves the registry's entries into the schema, in registration order.
+  std::vector<RegisteredName> registered_names;
   // A name re-exported by a top-level `pub use` of the root file -> the identifier it re-exports.
   std::map<std::string, std::string, std::less<>> reexports;
   // Source files of other crates that may define a type; absent until first needed.

@@ -11,8 +11,10 @@ struct GenerationError {
   std::string message;
 };
 
-// A rule either passes (empty) or returns its error.
-using Status = std::optional<GenerationError>;
+// A rule either passes (empty) or returns its error. Dropping a rule's result does not compile.
+struct [[nodiscard]] Status : std::optional<GenerationError> {
+  using std::optional<GenerationError>::optional;
+};
 
 inline GenerationError make_error(std::string message) { return GenerationError{std::move(message)}; }
 

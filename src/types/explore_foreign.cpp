@@ -1,6 +1,6 @@
 // Other crates' source files are not searched yet: every name the current file does not define
 // fails as undefined.
-#include "foreign/explore_foreign.h"
+#include "types/explore_foreign.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // ASCII is answered without a table lookup; other code points by binary search in the generated
 // range tables (unicode_tables.cpp).
 
+#include <string>
 #include <string_view>
 
 namespace text {
@@ -17,5 +18,7 @@ bool is_emoji(char32_t c);              // Emoji
 std::string_view trim(std::string_view s);
 std::string_view trim_start(std::string_view s);
 std::string_view trim_end(std::string_view s);
+// The text without any of its Unicode White_Space characters.
+std::string remove_white_space(std::string_view s);
 
 }  // namespace text

@@ -1,7 +1,7 @@
 // kestrion_chart(bar): one mark or composition token, bare or as a string literal.
 
-#include "chart/chart_arguments.h"
-#include "chart/chart_vocabulary.h"
+#include "attributes/chart_arguments.h"
+#include "attributes/chart_vocabulary.h"
 
 Result<std::string> convert_chart_mark(const std::vector<MacroArgument>& args) {
   if (args.size() != 1 || args[0].key) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "chart/chart_arguments.h"
-#include "chart/chart_vocabulary.h"
+#include "attributes/chart_arguments.h"
+#include "attributes/chart_vocabulary.h"
 
 namespace {
 

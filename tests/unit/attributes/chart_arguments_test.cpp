@@ -1,4 +1,4 @@
-#include "chart/chart_arguments.h"
+#include "attributes/chart_arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "model/generation_error.h"
+#include "base/generation_error.h"
 #include "model/type_entry.h"
-#include "package/walk_context.h"
+#include "types/walk_context.h"
 #include "syntax/parse.h"
 
 // `path` is the path text as requested, `key` the same mapped through the re-export map, `name`

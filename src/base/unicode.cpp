@@ -1,9 +1,9 @@
-#include "text/unicode.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 
-#include "text/unicode_tables.h"
-#include "text/utf8.h"
+#include "base/unicode_tables.h"
+#include "base/utf8.h"
 
 namespace text {
 namespace {
@@ -79,5 +79,25 @@ std::string_view trim_end(std::string_view s) {
 }
 
 std::string_view trim(std::string_view s) { return trim_end(trim_start(s)); }
+
+std::string remove_white_space(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::string_view rest = trim_start(s.substr(i));
+    i = s.size() - rest.size();
+    if (i == s.size()) break;
+    // Copy one code point (or one invalid byte) that is not white space.
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(s[i]) >= 0x80) {
+      DecodedChar d = decode_char(s, i);
+      if (d.valid) length = d.length;
+    }
+    out.append(s, i, length);
+    i += length;
+  }
+  return out;
+}
 
 }  // namespace text
