@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file under src/<layer>/ includes a header of a layer that tools/layers.txt does not
-# list below it, or when a folder of src/ is missing from the table.
+# list below it, when a folder of src/ is missing from the table, or when a file outside
+# src/platform includes an operating-system header.
 #
 #   tools/check_layers.sh            (from any directory)
 set -uo pipefail
@@ -30,4 +31,9 @@ while IFS=: read -r file number text; do
     status=1
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$root/src")
+while IFS= read -r hit; do
+  echo "${hit#"$root"/}: operating-system headers belong in src/platform"
+  status=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd|fcntl|io|windows|shellapi|signal|dirent|direct)\.h>|^[[:space:]]*#[[:space:]]*include[[:space:]]*<(sys|linux|mach)/|^[[:space:]]*#[[:space:]]*include[[:space:]]*<(csignal|filesystem)>' \
+           "$root/src" --include='*.cpp' --include='*.h' | grep -v "^$root/src/platform/")
 exit $status

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "cli/write_all.h"
+#include "platform/streams.h"
 #include "model/json_string.h"
 
 namespace {
@@ -68,7 +68,7 @@ std::string write_envelope(const GeneratedTexts& texts) {
 int write_envelope(int fd, const GeneratedTexts& texts) {
   int error = 0;
   build_envelope(texts, [&](std::string_view bytes) {
-    error = write_all(fd, bytes);
+    error = platform::write_all(fd, bytes);
     return error == 0;
   });
   return error;

@@ -1,11 +1,11 @@
 #include "cli/line_buffer.h"
 
-#include "cli/write_all.h"
+#include "platform/streams.h"
 #include "base/utf8.h"
 
 void flush_lines(LineBuffer& buffer) {
   if (buffer.pending.empty()) return;
-  (void)write_all(buffer.fd, buffer.pending);
+  (void)platform::write_all(buffer.fd, buffer.pending);
   buffer.pending.clear();
 }
 
@@ -14,7 +14,7 @@ void buffer_line(LineBuffer& buffer, std::string_view line) {
   if (line.size() + 1 > buffer.capacity) {
     // Too large to gather: written straight from the caller's bytes; its line feed starts the
     // next block.
-    (void)write_all(buffer.fd, line);
+    (void)platform::write_all(buffer.fd, line);
     buffer.pending.push_back('\n');
     return;
   }

@@ -1,7 +1,4 @@
 // Entry point: parse the command line, install the log sink, generate, write the envelope.
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -16,7 +13,9 @@
 #include "base/log.h"
 #include "cli/read_source_file.h"
 #include "cli/terminal_style.h"
-#include "cli/write_all.h"
+#include "platform/environment.h"
+#include "platform/os_error.h"
+#include "platform/streams.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr int kStatusUsage = 2;
 
 // Log lines wait in this buffer; it is flushed before anything else is written (the error line,
 // the envelope) and when the process ends, so standard error keeps the order of the calls.
-LineBuffer g_log_lines{STDERR_FILENO, kLogBlock, {}};
+LineBuffer g_log_lines{platform::kStandardError, kLogBlock, {}};
 
 // The log sink: each line, lossily decoded, on standard error with a line feed.
 void print_log_line(const char* line) {
@@ -47,25 +46,28 @@ std::terminate_handler g_previous_terminate = nullptr;
 void print_error(std::string message) {
   flush_log_lines();
   message += '\n';
-  (void)write_all(STDERR_FILENO, message);
+  (void)platform::write_all(platform::kStandardError, message);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A closed pipe then fails the write (EPIPE) instead of killing the process.
-  std::signal(SIGPIPE, SIG_IGN);
+  // A closed pipe then fails the write instead of ending the process; no line endings are translated.
+  platform::prepare_standard_streams();
 
+  const std::vector<std::string> command_line = platform::command_line(argc, argv);
   const std::string program =
-      program_name(argc > 0 && argv[0] != nullptr ? std::optional<std::string_view>(argv[0]) : std::nullopt);
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+      program_name(command_line.empty() ? std::nullopt : std::optional<std::string_view>(command_line[0]));
+  const std::vector<std::string> args(command_line.begin() + (command_line.empty() ? 0 : 1), command_line.end());
   const ParsedCommandLine command = parse_command_line(args);
   if (std::holds_alternative<HelpRequest>(command)) {
-    (void)write_all(STDOUT_FILENO, help_text(program, stream_allows_styling(STDOUT_FILENO)));
+    (void)platform::write_all(platform::kStandardOutput,
+                              help_text(program, stream_allows_styling(platform::kStandardOutput)));
     return 0;
   }
   if (const auto* error = std::get_if<ArgumentError>(&command)) {
-    (void)write_all(STDERR_FILENO, argument_error_text(*error, program, stream_allows_styling(STDERR_FILENO)));
+    (void)platform::write_all(platform::kStandardError,
+                              argument_error_text(*error, program, stream_allows_styling(platform::kStandardError)));
     return kStatusUsage;
   }
 
@@ -78,8 +80,8 @@ int main(int argc, char** argv) {
     return kStatusFailure;
   }
   flush_log_lines();
-  if (const int error_number = write_envelope(STDOUT_FILENO, *texts)) {
-    print_error(os_error_text(error_number));
+  if (const int error_number = write_envelope(platform::kStandardOutput, *texts)) {
+    print_error(platform::os_error_text(error_number));
     return kStatusFailure;
   }
   return 0;

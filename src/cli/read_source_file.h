@@ -5,10 +5,6 @@
 
 #include "base/generation_error.h"
 
-// The operating system's text for an error number, as Rust shows it:
-// "No such file or directory (os error 2)".
-std::string os_error_text(int error_number);
-
 // The file's bytes, which must be UTF-8. `path` is opened with its own bytes; `path_text` (the
 // lossily decoded path) names it in the message "Failed to read file '{}': {}".
 Result<std::string> read_source_file(const std::string& path, const std::string& path_text);

@@ -1,9 +1,11 @@
 #include "cli/terminal_style.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/environment.h"
+#include "platform/streams.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ bool styling_allowed(bool is_terminal, const char* no_color, const char* clicolo
 }
 
 bool stream_allows_styling(int fd) {
-  return styling_allowed(isatty(fd) == 1, std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"),
-                         std::getenv("CLICOLOR"), std::getenv("TERM"), std::getenv("CI"));
+  const auto variable = [](const char* name) { return platform::environment_variable(name); };
+  const auto no_color = variable("NO_COLOR"), clicolor_force = variable("CLICOLOR_FORCE"),
+             clicolor = variable("CLICOLOR"), term = variable("TERM"), ci = variable("CI");
+  const auto c_str = [](const std::optional<std::string>& value) { return value ? value->c_str() : nullptr; };
+  return styling_allowed(platform::is_terminal(fd), c_str(no_color), c_str(clicolor_force), c_str(clicolor),
+                         c_str(term), c_str(ci));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,23 +9,23 @@
 #include "cli/generate.h"
 #include "cli/read_source_file.h"
 #include "cli/terminal_style.h"
-#include "cli/write_all.h"
+#include "platform/os_error.h"
 
 namespace {
 
+// A new file in the temporary directory holding `content`; the caller removes it.
 std::string temp_file(const std::string& content) {
-  char name[] = "/tmp/kas_pipeline_XXXXXX";
-  const int fd = mkstemp(name);
-  EXPECT_GE(fd, 0);
-  EXPECT_EQ(write_all(fd, content), 0);
-  close(fd);
-  return name;
+  static int counter = 0;
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kas_pipeline_" + std::to_string(counter++) + ".rs");
+  std::ofstream(path, std::ios::binary) << content;
+  return path.string();
 }
 
 }  // namespace
 
 TEST(ReadSourceFile, FailuresUseTheOsTextInRustForm) {
-  EXPECT_EQ(os_error_text(2), "No such file or directory (os error 2)");
+  EXPECT_EQ(platform::os_error_text(2), "No such file or directory (os error 2)");
   auto missing = read_source_file("/nonexistent/kas.rs", "/nonexistent/kas.rs");
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/kas.rs': No such file or directory (os error 2)");

@@ -1,8 +1,13 @@
-#include "cli/write_all.h"
+#include "platform/streams.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+
+namespace platform {
+
+void prepare_standard_streams() { std::signal(SIGPIPE, SIG_IGN); }
 
 int write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -15,3 +20,7 @@ int write_all(int fd, std::string_view bytes) {
   }
   return 0;
 }
+
+bool is_terminal(int fd) { return ::isatty(fd) == 1; }
+
+}  // namespace platform

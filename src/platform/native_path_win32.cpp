@@ -1,0 +1,19 @@
+#include "platform/native_path.h"
+
+#include <string_view>
+
+#include "base/utf16.h"
+
+namespace platform {
+
+std::filesystem::path to_native_path(const std::string& path) {
+  const std::u16string wide = text::utf8_to_utf16(path);
+  return std::filesystem::path(std::wstring(wide.begin(), wide.end()));
+}
+
+std::string from_native_path(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  return text::utf16_to_utf8_lossy(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+}
+
+}  // namespace platform
