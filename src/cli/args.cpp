@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/utf8.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -96,11 +97,16 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
 std::string program_name(std::optional<std::string_view> argument0) {
   if (!argument0) return std::string(kCommandName);
   // The last normal path component: trailing separators and "." components do not count, and a
-  // path that ends in ".." or is only a root has no file name.
+  // path that ends in ".." or is only a root has no file name. Windows separates with either slash.
   std::string_view rest = *argument0;
+  const auto last_separator = [](std::string_view path) {
+    for (std::size_t i = path.size(); i > 0; --i)
+      if (platform::is_path_separator(path[i - 1])) return i - 1;
+    return std::string_view::npos;
+  };
   while (!rest.empty()) {
-    while (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
-    const std::size_t slash = rest.rfind('/');
+    while (!rest.empty() && platform::is_path_separator(rest.back())) rest.remove_suffix(1);
+    const std::size_t slash = last_separator(rest);
     const std::string_view last = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
     if (last == ".") {
       rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(0, slash);

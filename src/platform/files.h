@@ -39,6 +39,9 @@ std::optional<std::string> canonical_path(const std::string& path);
 // directory and give `name` alone).
 std::string join_path(const std::string& directory, const std::string& name);
 
+// Whether `c` separates path components: '/' everywhere, '\\' too on Windows.
+bool is_path_separator(char c);
+
 // The parent directory's path: "" for a path with no separator.
 std::string parent_path(const std::string& path);
 

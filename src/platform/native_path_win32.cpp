@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/native_path.h"
 
 #include <string_view>
@@ -5,6 +6,8 @@
 #include "base/utf16.h"
 
 namespace platform {
+
+bool is_path_separator(char c) { return c == '/' || c == '\\'; }
 
 std::filesystem::path to_native_path(const std::string& path) {
   const std::u16string wide = text::utf8_to_utf16(path);

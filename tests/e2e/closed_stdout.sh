@@ -11,10 +11,11 @@ mkfifo "$work/pipe"
 exec 3<>"$work/pipe"  # read-write, so the write end below opens without blocking
 exec 4>"$work/pipe"
 exec 3<&-             # the last reader is gone: writing now fails with EPIPE
-HOME="$work" "$binary" src/lib.rs >&4 2>"$work/stderr"
+HOME="$work" ${KAS_EMULATOR:+"$KAS_EMULATOR"} "$binary" src/lib.rs >&4 2>"$work/stderr"
 status=$?
 exec 4>&-
 expected='Broken pipe (os error 32)'
+if [[ ${KAS_PLATFORM-} == wine ]]; then expected='Pipe not connected. (os error 233)'; fi
 if [[ $status -ne 1 || $(tail -n 1 "$work/stderr") != "$expected" ]]; then
   echo "status $status (expected 1), stderr:"
   cat "$work/stderr"

@@ -9,6 +9,10 @@
 # lines of the case's `args` file (one argument per line; an empty file means none), or `src/lib.rs`.
 # With --accept the outputs are written as the case's expected files instead of compared: use it
 # only after checking the output by hand.
+#
+# KAS_EMULATOR, when set, runs the binary (Wine for a Windows build). With KAS_PLATFORM set (e.g.
+# "wine"), a file expected_<stream>.<platform> replaces expected_<stream>: only texts that the
+# operating system words (an OS error text, the program's file name) differ between platforms.
 set -uo pipefail
 
 accept=0
@@ -36,21 +40,28 @@ fi
 (
   cd "$case_dir" || exit 125
   unset CARGO_HOME CLICOLOR_FORCE
-  HOME="$work/home" "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
+  HOME="$work/home" ${KAS_EMULATOR:+"$KAS_EMULATOR"} "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
   echo $? >"$work/status"
 )
 
 if ((accept)); then
-  cp "$work/stdout" "$case_dir/expected_stdout"
-  cp "$work/stderr" "$case_dir/expected_stderr"
-  cp "$work/status" "$case_dir/expected_status"
-  echo "accepted $case_dir (status $(cat "$work/status"))"
+  for stream in stdout stderr status; do
+    if [[ -z ${KAS_PLATFORM-} ]]; then
+      cp "$work/$stream" "$case_dir/expected_$stream"
+    elif cmp -s "$work/$stream" "$case_dir/expected_$stream"; then
+      rm -f "$case_dir/expected_$stream.$KAS_PLATFORM"  # the platform says what every platform says
+    else
+      cp "$work/$stream" "$case_dir/expected_$stream.$KAS_PLATFORM"
+    fi
+  done
+  echo "accepted $case_dir${KAS_PLATFORM:+ for $KAS_PLATFORM} (status $(cat "$work/status"))"
   exit 0
 fi
 
 failed=0
 for stream in stdout stderr status; do
   expected=$case_dir/expected_$stream
+  if [[ -n ${KAS_PLATFORM-} && -f $expected.$KAS_PLATFORM ]]; then expected=$expected.$KAS_PLATFORM; fi
   if [[ ! -f $expected ]]; then
     echo "missing $expected"
     failed=1

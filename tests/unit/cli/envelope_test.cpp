@@ -32,6 +32,11 @@ TEST(Envelope, WrittenInBlocksMatchesTheWholeText) {
   EXPECT_TRUE(read_back(::fileno(file)) == whole);
   std::fclose(file);
 
-  EXPECT_EQ(write_envelope(-1, texts), EBADF);
-  EXPECT_EQ(write_envelope(-1, GeneratedTexts{}), EBADF);
+#ifdef _WIN32
+  constexpr int kBadStream = 6;  // ERROR_INVALID_HANDLE
+#else
+  constexpr int kBadStream = EBADF;
+#endif
+  EXPECT_EQ(write_envelope(-1, texts), kBadStream);
+  EXPECT_EQ(write_envelope(-1, GeneratedTexts{}), kBadStream);
 }

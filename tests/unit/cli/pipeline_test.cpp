@@ -13,6 +13,16 @@
 
 namespace {
 
+// The system's error codes for a missing file, a missing directory on the way to it, and a
+// directory opened as a file, with the file-system root's own directory for that last case.
+#ifdef _WIN32
+constexpr int kNoFile = 2, kNoPath = 3;
+const std::string kDirectoryFailure = platform::os_error_text(5);
+#else
+constexpr int kNoFile = 2, kNoPath = 2;
+const std::string kDirectoryFailure = platform::os_error_text(21);
+#endif
+
 // A new file in the temporary directory holding `content`; the caller removes it.
 std::string temp_file(const std::string& content) {
   static int counter = 0;
@@ -25,13 +35,16 @@ std::string temp_file(const std::string& content) {
 }  // namespace
 
 TEST(ReadSourceFile, FailuresUseTheOsTextInRustForm) {
+#ifndef _WIN32
   EXPECT_EQ(platform::os_error_text(2), "No such file or directory (os error 2)");
+#endif
+  EXPECT_TRUE(platform::os_error_text(kNoFile).ends_with(" (os error 2)"));
   auto missing = read_source_file("/nonexistent/kas.rs", "/nonexistent/kas.rs");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/kas.rs': No such file or directory (os error 2)");
-  auto directory = read_source_file("/tmp", "shown");
+  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/kas.rs': " + platform::os_error_text(kNoPath));
+  auto directory = read_source_file(std::filesystem::temp_directory_path().string(), "shown");
   ASSERT_FALSE(directory.ok());
-  EXPECT_EQ(directory.error().message, "Failed to read file 'shown': Is a directory (os error 21)");
+  EXPECT_EQ(directory.error().message, "Failed to read file 'shown': " + kDirectoryFailure);
 
   const std::string bad = temp_file("pub struct A;\n// \xc3\x28\n");
   auto invalid = read_source_file(bad, "bad.rs");
@@ -43,7 +56,7 @@ TEST(ReadSourceFile, FailuresUseTheOsTextInRustForm) {
 TEST(Generate, PathTextIsLossyAndParseErrorsPassUnchanged) {
   auto missing = generate("/nonexistent/\xff.rs");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/\xef\xbf\xbd.rs': No such file or directory (os error 2)");
+  EXPECT_EQ(missing.error().message, "Failed to read file '/nonexistent/\xef\xbf\xbd.rs': " + platform::os_error_text(kNoPath));
 
   const std::string broken = temp_file("pub struct A {\n    a: u8\n    b: u8,\n}\n");
   auto parse_error = generate(broken);
