@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the project twice (optimised with warnings as errors, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs the whole test suite in both builds.
+# The whole test suite, as CI runs it: every build the project ships or checks, each with the unit
+# tests and the end-to-end cases —
+#   release   optimised, warnings as errors
+#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer
+#   libcxx    clang with libc++, the nearest check of Apple's toolchain
+#   windows   the Windows x86-64 program, cross-built with MinGW-w64 and run under Wine
+# With arguments, only the named workflows run (e.g. `tools/test.sh release`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAS_WERROR=ON -DKAS_REQUIRE_UNIT_TESTS=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAS_WERROR=ON -DKAS_SANITIZE=ON -DKAS_REQUIRE_UNIT_TESTS=ON
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+workflows=("$@")
+((${#workflows[@]})) || workflows=(release sanitize libcxx windows)
+for workflow in "${workflows[@]}"; do
+  echo "== $workflow"
+  cmake --workflow --preset "$workflow"
+done

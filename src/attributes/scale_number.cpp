@@ -3,12 +3,11 @@
 // digit; the double only decides whether the number is finite and whether it is zero.
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "base/unicode.h"
 #include "attributes/chart_arguments.h"
@@ -53,30 +52,17 @@ std::optional<DecimalParts> split_decimal(std::string_view s) {
 
 bool all_zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-// The decimal exponent of the leading non-zero digit, saturated far beyond the double range. Only
-// its sign is used, to tell an overflow from an underflow when the double cannot hold the value.
-std::int64_t magnitude(const DecimalParts& p) {
-  std::int64_t exp = 0;
-  std::string_view e = p.exponent;
-  bool negative = !e.empty() && e.front() == '-';
-  if (!e.empty() && (e.front() == '+' || e.front() == '-')) e.remove_prefix(1);
-  for (char c : e) exp = std::min<std::int64_t>(exp * 10 + (c - '0'), 1'000'000'000);
-  if (negative) exp = -exp;
-  std::size_t first = p.integer.find_first_not_of('0');
-  if (first != std::string_view::npos) return exp + static_cast<std::int64_t>(p.integer.size() - first);
-  return exp - static_cast<std::int64_t>(p.fraction.find_first_not_of('0'));
-}
-
 enum class Value { Zero, NonZero, NotFinite };
 
 Value classify(std::string_view s, const DecimalParts& parts) {
   if (all_zero(parts.integer) && all_zero(parts.fraction)) return Value::Zero;
-  // from_chars takes no leading '+'.
-  if (s.front() == '+') s.remove_prefix(1);
-  double d = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) return magnitude(parts) > 0 ? Value::NotFinite : Value::Zero;
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(d)) return Value::NotFinite;
+  // strtod rather than from_chars: not every standard library converts floating-point numbers with
+  // from_chars. The text is a plain decimal number here and the program never changes the "C"
+  // locale. An overflow gives infinity, an underflow zero or the nearest subnormal, as Rust's parse.
+  const std::string text(s);
+  char* end = nullptr;
+  const double d = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(d)) return Value::NotFinite;
   return d == 0 ? Value::Zero : Value::NonZero;
 }
 
