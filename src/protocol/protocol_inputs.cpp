@@ -1,6 +1,64 @@
-// Not traversed yet: passes without visiting.
 #include "protocol/protocol_inputs.h"
 
-Status visit_protocol_inputs(const Schema&, const TypeEntry&, const std::function<Status(const TypeEntry&)>&) {
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
+#include "model/record_names.h"
+#include "protocol/resolve_entry.h"
+
+namespace {
+
+// A union whose variants are being examined, and the next variant to look at. The traversal keeps
+// its own stack: nested protocols may chain through any number of top-level types.
+struct Frame {
+  const TypeEntry* union_entry;
+  std::size_t next_variant;
+};
+
+struct Traversal {
+  const std::vector<TypeEntry>& types;
+  std::unordered_set<const TypeEntry*> traversed;
+  std::vector<Frame> stack;
+
+  void enter(const TypeEntry& entry) {
+    const TypeEntry& resolved = resolve_entry(types, entry);
+    if (traversed.insert(&resolved).second) stack.push_back(Frame{&resolved, 0});
+  }
+
+  // A variant without a role whose payload is a union, or a wrapper whose one member is a union.
+  void enter_nested(const TypeEntry& variant) {
+    const TypeEntry& payload = resolve_entry(types, variant);
+    if (payload.Type == "Union") {
+      enter(variant);
+    } else if (payload.Children.size() == 1 && resolve_entry(types, payload.Children.front()).Type == "Union") {
+      enter(payload.Children.front());
+    }
+  }
+
+  bool carries(const TypeEntry& variant, std::string_view name) const { return carries_record(types, variant, name); }
+};
+
+}  // namespace
+
+Status visit_protocol_inputs(const Schema& schema, const TypeEntry& entry,
+                             const std::function<Status(const TypeEntry&)>& visit) {
+  Traversal traversal{schema.Types, {}, {}};
+  traversal.enter(entry);
+  while (!traversal.stack.empty()) {
+    Frame& frame = traversal.stack.back();
+    if (frame.next_variant == frame.union_entry->Children.size()) {
+      traversal.stack.pop_back();
+      continue;
+    }
+    const TypeEntry& variant = frame.union_entry->Children[frame.next_variant++];
+    const bool request =
+        traversal.carries(variant, record::Request) || traversal.carries(variant, record::SubscriptionRequest);
+    if (request) {
+      if (Status failed = visit(variant)) return failed;
+    } else if (!traversal.carries(variant, record::Response) && !traversal.carries(variant, record::SubscriptionData)) {
+      traversal.enter_nested(variant);
+    }
+  }
   return std::nullopt;
 }

@@ -1,0 +1,33 @@
+#include "protocol/resolve_entry.h"
+
+#include <set>
+#include <utility>
+
+namespace {
+
+const TypeEntry* find_referenced_type(const std::vector<TypeEntry>& types, const TypeEntry& reference) {
+  for (const TypeEntry& type : types) {
+    if (type.NativeName != reference.Type) continue;
+    if (reference.ForeignSchema.empty() || type.ForeignSchema.empty() || type.ForeignSchema == reference.ForeignSchema)
+      return &type;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const TypeEntry& resolve_entry(const std::vector<TypeEntry>& types, const TypeEntry& entry) {
+  const TypeEntry* current = &entry;
+  std::set<std::pair<std::string_view, std::string_view>> followed;
+  while (!current->BuiltinType) {
+    if (!followed.emplace(current->Type, current->ForeignSchema).second) break;
+    const TypeEntry* next = find_referenced_type(types, *current);
+    if (next == nullptr) break;
+    current = next;
+  }
+  return *current;
+}
+
+bool carries_record(const std::vector<TypeEntry>& types, const TypeEntry& entry, std::string_view name) {
+  return has_attribute(entry.Attributes, name) || has_attribute(resolve_entry(types, entry).Attributes, name);
+}
