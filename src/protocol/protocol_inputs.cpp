@@ -17,7 +17,7 @@ struct Frame {
 };
 
 struct Traversal {
-  const std::vector<TypeEntry>& types;
+  TypesByName types;
   std::unordered_set<const TypeEntry*> traversed;
   std::vector<Frame> stack;
 
@@ -43,7 +43,7 @@ struct Traversal {
 
 Status visit_protocol_inputs(const Schema& schema, const TypeEntry& entry,
                              const std::function<Status(const TypeEntry&)>& visit) {
-  Traversal traversal{schema.Types, {}, {}};
+  Traversal traversal{index_types(schema.Types), {}, {}};
   traversal.enter(entry);
   while (!traversal.stack.empty()) {
     Frame& frame = traversal.stack.back();
