@@ -1,11 +1,9 @@
 #include "protocol/protocol_inputs.h"
 
 #include <cstddef>
-#include <unordered_set>
 #include <vector>
 
 #include "model/record_names.h"
-#include "protocol/resolve_entry.h"
 
 namespace {
 
@@ -17,33 +15,38 @@ struct Frame {
 };
 
 struct Traversal {
-  TypesByName types;
-  std::unordered_set<const TypeEntry*> traversed;
+  ProtocolInputSearch& search;
   std::vector<Frame> stack;
 
   void enter(const TypeEntry& entry) {
-    const TypeEntry& resolved = resolve_entry(types, entry);
-    if (traversed.insert(&resolved).second) stack.push_back(Frame{&resolved, 0});
+    const TypeEntry& resolved = resolve_entry(search.types, entry);
+    if (search.traversed.insert(&resolved).second) stack.push_back(Frame{&resolved, 0});
   }
 
   // A variant without a role whose payload is a union, or a wrapper whose one member is a union.
   void enter_nested(const TypeEntry& variant) {
-    const TypeEntry& payload = resolve_entry(types, variant);
+    const TypeEntry& payload = resolve_entry(search.types, variant);
     if (payload.Type == "Union") {
       enter(variant);
-    } else if (payload.Children.size() == 1 && resolve_entry(types, payload.Children.front()).Type == "Union") {
+    } else if (payload.Children.size() == 1 && resolve_entry(search.types, payload.Children.front()).Type == "Union") {
       enter(payload.Children.front());
     }
   }
 
-  bool carries(const TypeEntry& variant, std::string_view name) const { return carries_record(types, variant, name); }
+  bool carries(const TypeEntry& variant, std::string_view name) const {
+    return carries_record(search.types, variant, name);
+  }
 };
 
 }  // namespace
 
-Status visit_protocol_inputs(const Schema& schema, const TypeEntry& entry,
+ProtocolInputSearch start_protocol_input_search(const Schema& schema) {
+  return ProtocolInputSearch{index_types(schema.Types), {}};
+}
+
+Status visit_protocol_inputs(ProtocolInputSearch& search, const TypeEntry& entry,
                              const std::function<Status(const TypeEntry&)>& visit) {
-  Traversal traversal{index_types(schema.Types), {}, {}};
+  Traversal traversal{search, {}};
   traversal.enter(entry);
   while (!traversal.stack.empty()) {
     Frame& frame = traversal.stack.back();
@@ -61,4 +64,10 @@ Status visit_protocol_inputs(const Schema& schema, const TypeEntry& entry,
     }
   }
   return std::nullopt;
+}
+
+Status visit_protocol_inputs(const Schema& schema, const TypeEntry& entry,
+                             const std::function<Status(const TypeEntry&)>& visit) {
+  ProtocolInputSearch search = start_protocol_input_search(schema);
+  return visit_protocol_inputs(search, entry, visit);
 }

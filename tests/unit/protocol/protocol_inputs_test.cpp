@@ -154,6 +154,31 @@ TEST(ProtocolInputs, ChainsOfNestedUnionsNeedNoStackDepth) {
   EXPECT_EQ(visited, "deepest");
 }
 
+// One search over a schema's protocols: a union traversed for an earlier protocol has passed
+// every visit below it, and is not traversed again.
+TEST(ProtocolInputs, ProtocolsOfOneSearchShareTheirNestedUnions) {
+  Schema schema;
+  schema.Types = {
+      node("P", "Union", {}, {node("p", "Number", {kRequest}), ref("shared", "Shared")}),
+      node("Q", "Union", {}, {ref("shared", "Shared"), node("q", "Number", {kRequest}), ref("again", "P")}),
+      node("Shared", "Union", {}, {node("s", "Number", {kRequest})}),
+  };
+  std::string visited;
+  auto visit = [&visited](const TypeEntry& variant) -> Status {
+    visited += variant.NativeName + " ";
+    return std::nullopt;
+  };
+  ProtocolInputSearch search = start_protocol_input_search(schema);
+  EXPECT_FALSE(visit_protocol_inputs(search, schema.Types[0], visit));
+  EXPECT_EQ(visited, "p s ");
+  EXPECT_FALSE(visit_protocol_inputs(search, schema.Types[1], visit));
+  EXPECT_EQ(visited, "p s q ");
+  // On its own, each protocol visits everything below it.
+  visited.clear();
+  EXPECT_FALSE(visit_protocol_inputs(schema, schema.Types[1], visit));
+  EXPECT_EQ(visited, "s q p ");
+}
+
 TEST(ResolveEntry, FollowsReferencesToTopLevelTypes) {
   std::vector<TypeEntry> types = {
       ref("A", "B"),
