@@ -1,5 +1,7 @@
 #include "protocol/protocol_union.h"
 
+#include <string>
+
 #include "base/unicode.h"
 #include "model/record_names.h"
 

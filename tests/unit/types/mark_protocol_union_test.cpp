@@ -81,6 +81,15 @@ pub struct Fan {
 }
 )";
   EXPECT_EQ(walk_error(missing), "Type not defined Missing");
+  // An empty name (the attribute accepts it) names no type either.
+  const std::string empty = R"(
+#[derive(KestrionAvroDecode)]
+pub struct Fan {
+    #[kestrion_endpoint_schema("")]
+    pub control: KestrionEndpoint,
+}
+)";
+  EXPECT_EQ(walk_error(empty), "Type not defined ");
   const std::string private_enum = R"(
 #[derive(KestrionAvroDecode)]
 pub struct Fan {
