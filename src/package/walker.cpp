@@ -96,9 +96,10 @@ void apply_package_texts(Schema& schema, const syntax::ParsedFile& file) {
 // parameters) and no persistent data (a function's data schema type) may reach it.
 Status check_formatted_text_reachability(const Schema& schema) {
   auto unreachable = [&schema](const TypeEntry& entry) { return check_formatted_text_unreachable(schema.Types, entry); };
+  ProtocolInputSearch inputs = start_protocol_input_search(schema);
   for (const TypeEntry& type : schema.Types) {
     if (!has_attribute(type.Attributes, record::KestrionProtocol)) continue;
-    if (Status failed = visit_protocol_inputs(schema, type, unreachable)) return failed;
+    if (Status failed = visit_protocol_inputs(inputs, type, unreachable)) return failed;
   }
   for (const ExportedFunction& function : schema.Functions)
     for (const TypeEntry& parameter : function.Parameters)

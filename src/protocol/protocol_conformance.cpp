@@ -1,5 +1,73 @@
-// Not checked yet: no protocols are collected and the check passes.
 #include "protocol/protocol_conformance.h"
 
-EndpointProtocols collect_endpoint_protocols(const Schema&) { return {}; }
-Status check_protocol_conformance(const Schema&, const EndpointProtocols&) { return std::nullopt; }
+#include <string_view>
+
+#include "model/record_names.h"
+
+namespace {
+
+std::string_view last_segment(std::string_view path) {
+  const std::size_t separator = path.rfind("::");
+  return separator == std::string_view::npos ? path : path.substr(separator + 2);
+}
+
+const TypeEntry* find_protocol_type(const std::vector<TypeEntry>& types, std::string_view name,
+                                    const std::string& foreign_schema) {
+  const TypeEntry* by_name = nullptr;
+  for (const TypeEntry& type : types) {
+    if (type.NativeName != name) continue;
+    if (type.ForeignSchema == foreign_schema) return &type;
+    if (by_name == nullptr) by_name = &type;
+  }
+  return by_name;
+}
+
+void collect_from(const std::vector<TypeEntry>& types, const TypeEntry& entry, EndpointProtocols& protocols) {
+  const Attribute* schema = find_attribute(entry.Attributes, record::ProtocolSchema);
+  if (schema != nullptr && has_attribute(entry.Attributes, record::EndpointServer)) {
+    if (const TypeEntry* type = find_protocol_type(types, last_segment(schema->Value), entry.ForeignSchema))
+      protocols.emplace(type->NativeName, type->ForeignSchema);
+  }
+  for (const TypeEntry& child : entry.Children) collect_from(types, child, protocols);
+}
+
+GenerationError conformance_error(const std::string& name, std::string_view rule) {
+  return make_error("#[kestrion_protocol_conformance] on '" + name + "' " + std::string(rule));
+}
+
+constexpr std::string_view kNotAUnion = "can only be applied to a protocol Union type";
+
+Status check_entry(const TypeEntry& entry, const EndpointProtocols& protocols) {
+  if (has_attribute(entry.Attributes, record::ProtocolConformance)) {
+    if (entry.Type != "Union") return conformance_error(entry.NativeName, kNotAUnion);
+    if (!has_attribute(entry.Attributes, record::KestrionProtocol))
+      return conformance_error(entry.NativeName, "must be applied to an Endpoint protocol Union type");
+    if (protocols.count({entry.NativeName, entry.ForeignSchema}) == 0)
+      return conformance_error(entry.NativeName, "must be applied to a protocol Union type for an Endpoint server");
+  }
+  for (const TypeEntry& child : entry.Children)
+    if (Status failed = check_entry(child, protocols)) return failed;
+  return std::nullopt;
+}
+
+}  // namespace
+
+EndpointProtocols collect_endpoint_protocols(const Schema& schema) {
+  EndpointProtocols protocols;
+  for (const TypeEntry& type : schema.Types) collect_from(schema.Types, type, protocols);
+  for (const ExportedFunction& function : schema.Functions)
+    for (const TypeEntry& parameter : function.Parameters) collect_from(schema.Types, parameter, protocols);
+  return protocols;
+}
+
+Status check_protocol_conformance(const Schema& schema, const EndpointProtocols& protocols) {
+  for (const TypeEntry& type : schema.Types)
+    if (Status failed = check_entry(type, protocols)) return failed;
+  for (const ExportedFunction& function : schema.Functions) {
+    for (const TypeEntry& parameter : function.Parameters)
+      if (Status failed = check_entry(parameter, protocols)) return failed;
+    if (has_attribute(function.Attributes, record::ProtocolConformance))
+      return conformance_error(function.NativeName, kNotAUnion);
+  }
+  return std::nullopt;
+}

@@ -1,6 +1,9 @@
 #pragma once
-// The enum that an endpoint names with `kestrion_endpoint_schema` becomes a protocol union. Marking
-// explores the named type, so it belongs to type resolution.
+// The enum that an endpoint names with `kestrion_endpoint_schema` ("ProtocolSchema") becomes a
+// protocol union: its registered definitions get "KestrionProtocol" = "true". Marking explores the
+// named type, so it belongs to type resolution.
+//
+//   #[kestrion_endpoint_schema(crate::proto::Commands)] pub control: KestrionEndpoint,
 
 #include <string_view>
 
@@ -8,6 +11,8 @@
 #include "syntax/parse.h"
 #include "types/walk_context.h"
 
-// Marks the registered types that `name` (a type name or path, looked up from `source`) explores
-// to with "KestrionProtocol" = "true".
+// Explores `name` (a type name or path, as the record holds it; its white space is not part of the
+// path) from `source`, searching other crates too, and marks every registered type of the explored
+// type's name that was published by the same package ("FullyQualifiedName"), or by none when the
+// explored type has no such record. A name that matches no registered type marks nothing.
 Status mark_protocol_union(WalkContext& context, const syntax::ParsedFile& source, std::string_view name);

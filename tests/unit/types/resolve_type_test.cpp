@@ -88,9 +88,9 @@ TEST(ResolveType, WrappersAndByteLists) {
       {"#[kestrion_device_type(\"fan\")] a: KestrionDevice", "a:Device[DeviceType=fan]<KestrionDevice>"},
       {"#[kestrion_virtual_device_type(lamp)] a: KestrionVirtualDevice",
        "a:VirtualDevice[VirtualDevice=lamp]<KestrionVirtualDevice>"},
-      // The walker keeps only the last segment of an endpoint's protocol path.
-      {"#[kestrion_endpoint_schema(crate::proto::Commands)] a: KestrionEndpoint",
-       "a:Endpoint[ProtocolSchema=Commands]<KestrionEndpoint>"},
+      // The protocol an endpoint names is explored (here the struct itself, already registered);
+      // the walker's reduction of a protocol path is tested with the naming passes.
+      {"#[kestrion_endpoint_schema(S)] a: KestrionEndpoint", "a:Endpoint[ProtocolSchema=S]<KestrionEndpoint>"},
   });
 }
 
