@@ -9,7 +9,7 @@
 
 #include "base/generation_error.h"
 #include "model/schema.h"
-#include "protocol/resolve_entry.h"
+#include "model/resolve_entry.h"
 
 // The state of the searches over one schema's protocol unions: the top-level types by name, and
 // the unions whose inputs have all been visited without error.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "protocol/protocol_inputs.h"
-#include "protocol/resolve_entry.h"
+#include "model/resolve_entry.h"
 
 namespace {
 

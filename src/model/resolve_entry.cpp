@@ -1,4 +1,4 @@
-#include "protocol/resolve_entry.h"
+#include "model/resolve_entry.h"
 
 #include <set>
 #include <utility>
