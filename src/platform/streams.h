@@ -17,7 +17,7 @@ void prepare_standard_streams();
 // else the error code for `os_error_text`.
 int write_all(int fd, std::string_view bytes);
 
-// Whether the stream `fd` is a terminal (a console on Windows).
+// Whether the stream `fd` is a terminal (on Windows, a console that shows escape sequences).
 bool is_terminal(int fd);
 
 }  // namespace platform

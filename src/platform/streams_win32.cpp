@@ -35,9 +35,14 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
+// A console counts as a terminal only when it interprets escape sequences (virtual terminal
+// processing, which older consoles refuse): styling is decided on that.
 bool is_terminal(int fd) {
+  const HANDLE handle = handle_of(fd);
   DWORD mode = 0;
-  return GetConsoleMode(handle_of(fd), &mode) != 0;
+  if (!GetConsoleMode(handle, &mode)) return false;
+  return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+         SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 }  // namespace platform
