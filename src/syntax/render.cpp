@@ -73,14 +73,9 @@ std::string render_attribute(const TokenBuffer& buffer, const Attribute& attr) {
   std::uint32_t open = attr.tokens.begin + (attr.style == AttrStyle::Inner ? 2 : 1);
   bool is_unsafe = attr.path.tokens.begin != open + 1;
   if (is_unsafe) out += "unsafe (";
-  // The path without spaces, each identifier as written (`r#type` keeps its prefix).
-  for (std::uint32_t i = attr.path.tokens.begin; i < attr.path.tokens.end; ++i) out += buffer.text_of(i);
-  // The tokens after the path, up to the closing `]`, keep their source spacing.
-  TokenRange rest{attr.path.tokens.end, attr.tokens.end - (is_unsafe ? 2 : 1)};
-  if (!rest.empty()) {
-    out.push_back(' ');
-    render_range(buffer, rest, kJoint, out);
-  }
+  // The path and the tokens after it, up to the closing `]`, by the one spacing rule: `a::b(c)`
+  // gives "a :: b (c)", and identifiers stay as written (`r#type` keeps its prefix).
+  render_range(buffer, TokenRange{attr.path.tokens.begin, attr.tokens.end - (is_unsafe ? 2 : 1)}, kJoint, out);
   out += is_unsafe ? ")]" : "]";
   return out;
 }

@@ -55,7 +55,7 @@ Attribute attribute_at_start(const TokenBuffer& b) {
   return a;
 }
 
-TEST(Render, AttributesKeepSourceSpacingAfterACanonicalPath) {
+TEST(Render, AttributesFollowTheSpacingRulePathIncluded) {
   struct Case {
     std::string src;
     std::string text;
@@ -64,8 +64,9 @@ TEST(Render, AttributesKeepSourceSpacingAfterACanonicalPath) {
       {"#[kestrion_number(min = -5, max=10)]", "# [kestrion_number (min = - 5 , max = 10)]"},
       {"#![no_std]", "#! [no_std]"},
       {"#[doc = \"text\"]", "# [doc = \"text\"]"},
-      {"#[ serde :: rename ( \"x\" ) ]", "# [serde::rename (\"x\")]"},
-      {"#[::a::b]", "# [::a::b]"},
+      {"#[ serde :: rename ( \"x\" ) ]", "# [serde :: rename (\"x\")]"},
+      {"#[::a::b]", "# [:: a :: b]"},
+      {"#[rustversion::not(beta)]", "# [rustversion :: not (beta)]"},
       {"#[a=-5]", "# [a =- 5]"},
       {"#[kestrion_default = f(1)]", "# [kestrion_default = f (1)]"},
       {"#[cfg_attr(feature = \"x\", derive(Debug, Clone))]", "# [cfg_attr (feature = \"x\" , derive (Debug , Clone))]"},
