@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "model/json_string.h"
-#include "syntax/literal.h"
+#include "syntax/listing.h"
 #include "syntax/parse.h"
-#include "syntax/parser.h"
-#include "syntax/render.h"
+#include "syntax/syntax_error.h"
 
 namespace {
 
@@ -48,85 +47,6 @@ void write_line(std::string& out, std::string_view text) {
     }
   }
   out += '\n';
-}
-
-// The attribute logged at `range` (`#` to `]`), parsed again on its own. The cursor's end is the
-// attribute's own `]`, so the parse cannot run on into whatever follows the attribute.
-Attribute reparse_attribute(ParsedFile& parsed, TokenRange range) {
-  Parser p(parsed.buffer);
-  p.pos = range.begin;
-  p.end = range.end - 1;
-  std::vector<Attribute> one;
-  if (p.at('!', 1)) {
-    parse_inner_attrs(p, one);
-  } else {
-    parse_outer_attrs(p, one);
-  }
-  return one.front();
-}
-
-void print_attrs(ParsedFile& parsed, std::string& out) {
-  for (TokenRange range : parsed.file.attribute_log) {
-    if (parsed.buffer.tokens[range.begin].kind == TokenKind::DocComment) continue;
-    write_line(out, render_attribute(parsed.buffer, reparse_attribute(parsed, range)));
-  }
-}
-
-void print_docs(ParsedFile& parsed, std::string& out) {
-  const TokenBuffer& buffer = parsed.buffer;
-  for (TokenRange range : parsed.file.attribute_log) {
-    const Token& first = buffer.tokens[range.begin];
-    std::string value;
-    if (first.kind == TokenKind::DocComment) {
-      value = std::string(doc_comment_text(buffer, first));
-    } else {
-      Attribute attr = reparse_attribute(parsed, range);
-      bool is_doc = !attr.path.leading_colon && attr.path.segments.size() == 1 && attr.path.segments[0] == "doc";
-      if (!is_doc || attr.form != AttrForm::NameValue || attr.args.end != attr.args.begin + 1) continue;
-      const Token& lit = buffer.tokens[attr.args.begin];
-      if (lit.kind != TokenKind::Literal ||
-          (lit.literal() != LiteralKind::Str && lit.literal() != LiteralKind::RawStr))
-        continue;
-      value = string_value(buffer, lit);
-    }
-    append_json_string(out, value);
-    out += '\n';
-  }
-}
-
-void print_item_types(const TokenBuffer& buffer, const Item& item, bool associated, std::string& out);
-
-void print_items_types(const TokenBuffer& buffer, const std::vector<Item>& items, bool associated,
-                       std::string& out) {
-  for (const Item& item : items) print_item_types(buffer, item, associated, out);
-}
-
-void print_fields_types(const TokenBuffer& buffer, const std::vector<Field>& fields, std::string& out) {
-  for (const Field& field : fields) write_line(out, type_text(buffer, field.type));
-}
-
-void print_item_types(const TokenBuffer& buffer, const Item& item, bool associated, std::string& out) {
-  switch (item.kind) {
-    case ItemKind::Struct:
-    case ItemKind::Union:
-      print_fields_types(buffer, item.fields, out);
-      break;
-    case ItemKind::Enum:
-      for (const Variant& variant : item.variants) print_fields_types(buffer, variant.fields, out);
-      break;
-    case ItemKind::Type:
-      if (!associated && item.type) write_line(out, type_text(buffer, *item.type));
-      break;
-    case ItemKind::Fn:
-      for (const FnArg& arg : item.sig->inputs)
-        if (arg.type) write_line(out, type_text(buffer, *arg.type));
-      break;
-    default:
-      break;
-  }
-  // The items inside: those of a trait or impl are associated, any other kind holds the items
-  // declared in its blocks (a body, an initializer, an array length).
-  print_items_types(buffer, item.items, item.kind == ItemKind::Trait || item.kind == ItemKind::Impl, out);
 }
 
 int parse_or_report(const char* path, ParsedFile& parsed) {
@@ -162,12 +82,14 @@ int main(int argc, char** argv) {
     ParsedFile parsed;
     if (int status = parse_or_report(argv[2], parsed)) return status;
     std::string out;
-    if (mode == "--attrs") {
-      print_attrs(parsed, out);
-    } else if (mode == "--types") {
-      print_items_types(parsed.buffer, parsed.file.items, false, out);
+    if (mode == "--docs") {
+      for (const std::string& value : doc_values(parsed)) {
+        append_json_string(out, value);
+        out += '\n';
+      }
     } else {
-      print_docs(parsed, out);
+      for (const std::string& text : mode == "--attrs" ? attribute_renderings(parsed) : type_texts(parsed))
+        write_line(out, text);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
