@@ -54,7 +54,7 @@ Status check_charts(const Schema& schema) {
   Result<std::vector<const TypeEntry*>> entries = collect_chart_entries(schema);
   if (!entries) return std::move(entries).error();
   if (Status failed = check_chart_records_once(*entries)) return failed;
-  ChartRun run{index_types(schema.Types), {}, {}};
+  ChartRun run{index_top_level_types(schema.Types), {}, {}};
   for (const TypeEntry* entry : *entries) {
     if (!has_attribute(entry->Attributes, record::KestrionProtocol)) continue;
     if (Status failed = check_protocol_charts(run, *entry)) return failed;

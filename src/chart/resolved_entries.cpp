@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-TypeIndex index_types(const std::vector<TypeEntry>& types) {
+TypeIndex index_top_level_types(const std::vector<TypeEntry>& types) {
   TypeIndex index;
   for (const TypeEntry& type : types) index.by_name[type.NativeName].push_back(&type);
   return index;

@@ -17,7 +17,7 @@ struct TypeIndex {
   std::unordered_map<std::string_view, std::vector<const TypeEntry*>> by_name;
 };
 
-TypeIndex index_types(const std::vector<TypeEntry>& types);
+TypeIndex index_top_level_types(const std::vector<TypeEntry>& types);
 
 // The entry reached by following references from `entry`: a builtin entry, an entry whose type has
 // no candidate, or the entry at which a (`Type`, `ForeignSchema`) pair would repeat. Never null;
