@@ -55,8 +55,9 @@ Status check_chart_placement(const std::vector<const TypeEntry*>& entries, const
   for (const TypeEntry* entry : entries) {
     if (has_attribute(entry->Attributes, record::Chart) && !run.charted.contains(&resolve_entry(run.index, *entry)))
       return make_error("Chart on '" + entry->NativeName + "' must be a Response or SubscriptionData payload");
-    if ((has_attribute(entry->Attributes, record::ChartChannel) || has_attribute(entry->Attributes, record::ChartScale)) &&
-        !run.chart_fields.contains(entry))
+    const bool metadata =
+        has_attribute(entry->Attributes, record::ChartChannel) || has_attribute(entry->Attributes, record::ChartScale);
+    if (metadata && !run.chart_fields.contains(entry))
       return make_error("Chart metadata on '" + entry->NativeName + "' must be a direct field of a chart row");
   }
   return std::nullopt;

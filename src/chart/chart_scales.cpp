@@ -46,7 +46,8 @@ Result<std::string_view> scaled_role(const ChartField& field) {
     role = r;
     ++count;
   }
-  if (count != 1) return make_error("ChartScale on '" + name + "' requires exactly one scale-bearing ChartChannel role");
+  if (count != 1)
+    return make_error("ChartScale on '" + name + "' requires exactly one scale-bearing ChartChannel role");
   if (is_secondary(*role))
     return make_error("Secondary ChartChannel '" + std::string(*role) + "' on '" + name + "' cannot carry ChartScale");
   return *role;
@@ -94,7 +95,8 @@ Status check_scale_domain(const ChartField& field) {
   if (mid && ((min && *min > *mid) || (max && *max < *mid)))
     return make_error("ChartScale mid must lie within its explicit domain on '" + name + "'");
   for (const std::optional<double>& value : {min, max, mid}) {
-    if (value && st == "log" && *value <= 0) return make_error("Log ChartScale values on '" + name + "' must be positive");
+    if (value && st == "log" && *value <= 0)
+      return make_error("Log ChartScale values on '" + name + "' must be positive");
   }
   for (const std::optional<double>& value : {min, max, mid}) {
     if (value && st == "sqrt" && *value < 0)

@@ -57,7 +57,9 @@ Status enter_chart(ChartRun& run, const TypeEntry& payload, std::vector<OpenComp
 
 }  // namespace
 
-bool is_composition(std::string_view chart) { return chart_vocabulary::contains(chart_vocabulary::kCompositions, chart); }
+bool is_composition(std::string_view chart) {
+  return chart_vocabulary::contains(chart_vocabulary::kCompositions, chart);
+}
 
 // Compositions nest as deep as the App's types do, so the children wait on an explicit stack, in
 // the depth-first order that recursion would take.

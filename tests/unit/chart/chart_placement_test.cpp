@@ -62,6 +62,24 @@ TEST(ChartPlacement, RecordsCarriedThroughReferences) {
   EXPECT_EQ(outcome(schema), "Chart metadata on 'Label' must be a direct field of a chart row");
 }
 
+// Resolution follows the foreign schema a reference names, and ends on aliases that name each other.
+TEST(ChartPlacement, ResolutionThroughForeignSchemasAndLoops) {
+  TypeEntry label = ref("label", "Label", {{"ChartChannel", "x"}});
+  label.ForeignSchema = "mine";
+  TypeEntry theirs = builtin("Label", "Table");
+  theirs.ForeignSchema = "theirs";
+  TypeEntry mine = builtin("Label", "String");
+  mine.ForeignSchema = "mine";
+  Schema schema = schema_of({protocol({payload("Data", "Row", "bar")}), row({label, field("v", "Number", "y")}),
+                             theirs, mine});
+  EXPECT_EQ(outcome(schema), "");
+
+  Schema loop = schema_of({protocol({payload("Data", "Row", "bar")}),
+                           row({ref("looped", "A", {{"ChartChannel", "x"}}), field("v", "Number", "y")}),
+                           ref("A", "B"), ref("B", "A")});
+  EXPECT_EQ(outcome(loop), "ChartChannel on 'looped' requires a version-one chart scalar");
+}
+
 TEST(ChartPlacement, FunctionsAndRepeatedRecords) {
   Schema schema = schema_of({row({field("k", "String", "x", "", {{"ChartChannel", "y"}})})});
   EXPECT_EQ(outcome(schema), "ChartChannel on 'k' may only be specified once");
