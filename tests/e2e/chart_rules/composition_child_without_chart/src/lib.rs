@@ -1,0 +1,27 @@
+#[derive(KestrionAvroDecode)]
+pub struct Station {
+    #[kestrion_endpoint_schema(Messages)]
+    #[kestrion_endpoint_server]
+    pub endpoint: KestrionEndpoint,
+}
+
+#[derive(KestrionAvroDecode)]
+pub enum Messages {
+    #[kestrion_request]
+    Ask(bool),
+    #[kestrion_response]
+    #[kestrion_chart(vconcat)]
+    Board {
+        #[kestrion_chart(bar)]
+        bars: Vec<Sample>,
+        note: String,
+    },
+}
+
+#[derive(KestrionAvroDecode)]
+pub struct Sample {
+    #[kestrion_chart_channel(x)]
+    pub label: String,
+    #[kestrion_chart_channel(y)]
+    pub value: f64,
+}

@@ -1,0 +1,18 @@
+#[derive(KestrionAvroDecode)]
+pub struct Station {
+    #[kestrion_endpoint_schema(Messages)]
+    #[kestrion_endpoint_server]
+    pub endpoint: KestrionEndpoint,
+}
+
+#[derive(KestrionAvroDecode)]
+pub enum Messages {
+    #[kestrion_request]
+    Ask(bool),
+    #[kestrion_response]
+    #[kestrion_chart(hconcat)]
+    Samples(Empty),
+}
+
+#[derive(KestrionAvroDecode)]
+pub struct Empty {}
