@@ -27,13 +27,13 @@ OrderedStrings parse_scale_properties(std::string_view value) {
   return properties;
 }
 
-ChartField read_chart_field(const TypeIndex& index, const TypeEntry& field) {
+ChartField read_chart_field(const TypesByName& index, const TypeEntry& field) {
   ChartField f;
   f.entry = &field;
   f.resolved = &resolve_entry(index, field);
   f.type = f.resolved->Type;
-  f.formatted_text = carries(index, field, record::FormattedText);
-  f.date_only = carries(index, field, record::DateOnly);
+  f.formatted_text = carries_record(index, field, record::FormattedText);
+  f.date_only = carries_record(index, field, record::DateOnly);
   if (const Attribute* channel = carried_record(index, field, record::ChartChannel))
     f.roles = split_commas(channel->Value);
   if (const Attribute* scale = carried_record(index, field, record::ChartScale)) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/resolved_entries.h"
+#include "model/resolve_entry.h"
 #include "model/type_entry.h"
 
 struct ChartField {
@@ -22,7 +22,7 @@ struct ChartField {
 };
 
 // Reads `field`, which carries "ChartChannel". The views point into the schema.
-ChartField read_chart_field(const TypeIndex& index, const TypeEntry& field);
+ChartField read_chart_field(const TypesByName& index, const TypeEntry& field);
 
 // The properties of a "ChartScale" value: "key=value" pieces joined with ","; a later key replaces
 // an earlier one and a piece without "=" is ignored.

@@ -10,8 +10,8 @@
 
 namespace {
 
-bool is_payload(const TypeIndex& index, const TypeEntry& variant) {
-  return carries(index, variant, record::Response) || carries(index, variant, record::SubscriptionData);
+bool is_payload(const TypesByName& index, const TypeEntry& variant) {
+  return carries_record(index, variant, record::Response) || carries_record(index, variant, record::SubscriptionData);
 }
 
 // Validates the charts on the payload variants of one protocol union and of the unions nested in
@@ -37,7 +37,7 @@ Status check_protocol_charts(ChartRun& run, const TypeEntry& protocol) {
     }
     const TypeEntry& variant = top.entry->Children[top.next++];
     if (is_payload(run.index, variant)) {
-      if (!carries(run.index, variant, record::Chart)) continue;
+      if (!carries_record(run.index, variant, record::Chart)) continue;
       if (Status failed = validate_chart(run, variant)) return failed;
       SharedScaleTable ids;
       if (Status failed = check_shared_scale_ids(run.index, variant, ids)) return failed;
@@ -54,7 +54,7 @@ Status check_charts(const Schema& schema) {
   Result<std::vector<const TypeEntry*>> entries = collect_chart_entries(schema);
   if (!entries) return std::move(entries).error();
   if (Status failed = check_chart_records_once(*entries)) return failed;
-  ChartRun run{index_top_level_types(schema.Types), {}, {}};
+  ChartRun run{index_types(schema.Types), {}, {}};
   for (const TypeEntry* entry : *entries) {
     if (!has_attribute(entry->Attributes, record::KestrionProtocol)) continue;
     if (Status failed = check_protocol_charts(run, *entry)) return failed;

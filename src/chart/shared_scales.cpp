@@ -61,12 +61,12 @@ Status share_scale(const ChartField& field, std::string_view mark, SharedScaleTa
   return std::nullopt;
 }
 
-Status share_mark_scales(const TypeIndex& index, const TypeEntry& data, std::string_view mark,
+Status share_mark_scales(const TypesByName& index, const TypeEntry& data, std::string_view mark,
                          SharedScaleTable& table) {
   if (data.Children.empty()) return std::nullopt;
   const TypeEntry& row = resolve_entry(index, data.Children.front());
   for (const TypeEntry& field : row.Children) {
-    if (!carries(index, field, record::ChartChannel) || !carries(index, field, record::ChartScale)) continue;
+    if (!carries_record(index, field, record::ChartChannel) || !carries_record(index, field, record::ChartScale)) continue;
     if (Status failed = share_scale(read_chart_field(index, field), mark, table)) return failed;
   }
   return std::nullopt;
@@ -87,7 +87,7 @@ std::string_view default_scale_type(std::string_view type, bool date_only, std::
 
 // Compositions are walked depth-first with an explicit stack, and each payload once: a composition
 // may reach itself through its children, and sharing a chart's ids a second time changes nothing.
-Status check_shared_scale_ids(const TypeIndex& index, const TypeEntry& payload, SharedScaleTable& table) {
+Status check_shared_scale_ids(const TypesByName& index, const TypeEntry& payload, SharedScaleTable& table) {
   std::vector<const TypeEntry*> pending = {&payload};
   std::unordered_set<const TypeEntry*> seen;
   while (!pending.empty()) {

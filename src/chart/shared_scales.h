@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/generation_error.h"
-#include "chart/resolved_entries.h"
+#include "model/resolve_entry.h"
 #include "model/type_entry.h"
 
 // What the first field of an id fixed for the fields after it.
@@ -27,7 +27,7 @@ using SharedScaleTable = std::map<std::string, SharedScale, std::less<>>;
 
 // Checks the ids of the chart that `payload` carries (none: passes) against and into `table`.
 // Runs after the chart was validated, so every field with a scale has one scale-bearing role.
-Status check_shared_scale_ids(const TypeIndex& index, const TypeEntry& payload, SharedScaleTable& table);
+Status check_shared_scale_ids(const TypesByName& index, const TypeEntry& payload, SharedScaleTable& table);
 
 // The scale type a field gets without a declared one, from its values, its role and the mark.
 std::string_view default_scale_type(std::string_view type, bool date_only, std::string_view role,

@@ -21,8 +21,8 @@ Status validate_mark_chart(ChartRun& run, const TypeEntry& payload, const TypeEn
 
   ChannelMap channels;
   for (const TypeEntry& field : row->Children) {
-    if (!carries(run.index, field, record::ChartChannel)) {
-      if (carries(run.index, field, record::ChartScale))
+    if (!carries_record(run.index, field, record::ChartChannel)) {
+      if (carries_record(run.index, field, record::ChartScale))
         return make_error("ChartScale on '" + field.NativeName + "' requires ChartChannel");
       continue;
     }
@@ -73,7 +73,7 @@ Status validate_chart(ChartRun& run, const TypeEntry& payload) {
       continue;
     }
     const TypeEntry& child = top.data->Children[top.next++];
-    if (!carries(run.index, child, record::Chart))
+    if (!carries_record(run.index, child, record::Chart))
       return make_error("Chart composition child '" + child.NativeName + "' must independently carry Chart");
     if (Status failed = enter_chart(run, child, open)) return failed;
   }

@@ -5,12 +5,12 @@
 #include <unordered_set>
 
 #include "base/generation_error.h"
-#include "chart/resolved_entries.h"
+#include "model/resolve_entry.h"
 #include "model/type_entry.h"
 
 // What the chart checks of one run have met so far; entries point into the schema.
 struct ChartRun {
-  TypeIndex index;
+  TypesByName index;
   // Resolved payloads already validated (or being validated): each is checked once, however many
   // variants, protocols or compositions reach it.
   std::unordered_set<const TypeEntry*> charted;

@@ -35,6 +35,11 @@ const TypeEntry& resolve_entry(const TypesByName& types, const TypeEntry& entry)
   return *current;
 }
 
+const Attribute* carried_record(const TypesByName& types, const TypeEntry& entry, std::string_view name) {
+  if (const Attribute* own = find_attribute(entry.Attributes, name)) return own;
+  return find_attribute(resolve_entry(types, entry).Attributes, name);
+}
+
 bool carries_record(const TypesByName& types, const TypeEntry& entry, std::string_view name) {
-  return has_attribute(entry.Attributes, name) || has_attribute(resolve_entry(types, entry).Attributes, name);
+  return carried_record(types, entry, name) != nullptr;
 }

@@ -24,6 +24,7 @@ TypesByName index_types(const std::vector<TypeEntry>& types);
 // The result is `entry` itself or one of the indexed types.
 const TypeEntry& resolve_entry(const TypesByName& types, const TypeEntry& entry);
 
-// The record is among the entry's own attributes or, failing that, among those of the entry it
-// resolves to.
+// The first record named `name` among the entry's own attributes or, failing that, among those of
+// the entry it resolves to; null when neither has one.
+const Attribute* carried_record(const TypesByName& types, const TypeEntry& entry, std::string_view name);
 bool carries_record(const TypesByName& types, const TypeEntry& entry, std::string_view name);
