@@ -15,6 +15,7 @@
 #include "foreign/file_system.h"
 #include "foreign/manifest.h"
 #include "foreign/path_names.h"
+#include "model/record_names.h"
 #include "foreign/project_root.h"
 #include "types/explore_type.h"
 #include "types/import_map.h"
@@ -148,14 +149,14 @@ std::optional<std::string> qualified_name(const WalkContext& context, const std:
 void mark_foreign_types(WalkContext& context, const syntax::File& file, std::string_view type_name,
                         const std::string& value) {
   if (TypeEntry* entry = context.registry.find(std::string(type_name)))
-    set_attribute(entry->Attributes, "FullyQualifiedName", value);
+    set_attribute(entry->Attributes, record::FullyQualifiedName, value);
   const std::string prefix = value.substr(0, value.find(':'));
   for (const syntax::Item& item : file.items) {
     if (item.kind != syntax::ItemKind::Enum && item.kind != syntax::ItemKind::Struct &&
         item.kind != syntax::ItemKind::Type)
       continue;
     if (TypeEntry* entry = context.registry.find(std::string(item.ident)))
-      set_attribute(entry->Attributes, "FullyQualifiedName", prefix + ":" + std::string(item.ident));
+      set_attribute(entry->Attributes, record::FullyQualifiedName, prefix + ":" + std::string(item.ident));
   }
 }
 
@@ -205,7 +206,7 @@ Result<TypeEntry> explore_foreign(WalkContext& context, const syntax::ParsedFile
       reference.NativeName = std::string(name);
       reference.Type = query.type_name;
       reference.BuiltinType = false;
-      if (fqn) reference.Attributes.push_back(Attribute{"FullyQualifiedName", std::move(*fqn)});
+      if (fqn) reference.Attributes.push_back(Attribute{std::string(record::FullyQualifiedName), std::move(*fqn)});
       return reference;
     }
   }

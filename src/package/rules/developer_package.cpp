@@ -3,8 +3,8 @@
 namespace {
 
 bool is_identifier_part(std::string_view part) {
-  if (part.empty() || part.front() == '_' || part.back() == '_' || part.find("__") != std::string_view::npos)
-    return false;
+  if (part.empty() || part.front() == '_' || part.back() == '_') return false;
+  if (part.find("__") != std::string_view::npos) return false;
   for (char c : part)
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
   return true;
@@ -13,7 +13,9 @@ bool is_identifier_part(std::string_view part) {
 }  // namespace
 
 bool is_developer_package_identifier(std::string_view text) {
-  std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos || text.find('-', dash + 1) != std::string_view::npos) return false;
-  return is_identifier_part(text.substr(0, dash)) && is_identifier_part(text.substr(dash + 1));
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return false;
+  const std::string_view developer = text.substr(0, dash);
+  const std::string_view package = text.substr(dash + 1);
+  return package.find('-') == std::string_view::npos && is_identifier_part(developer) && is_identifier_part(package);
 }

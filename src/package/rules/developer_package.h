@@ -1,7 +1,7 @@
 #pragma once
-// A developer-package identifier names a published App: two parts joined by one "-", each made of
-// lowercase ASCII letters, digits and "_", not starting or ending with "_" and without "__":
-// "acme-units" and "acme_labs-unit_conv2" are; "acme", "a-b-c", "Acme-units", "_a-b" are not.
+// A developer-package identifier names the App that publishes a type: two parts joined by one "-",
+// such as "acme-weather". Each part is non-empty, made of lowercase ASCII letters, digits and "_",
+// neither begins nor ends with "_" and holds no "__".
 
 #include <string_view>
 

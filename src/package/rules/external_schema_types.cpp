@@ -8,6 +8,7 @@
 
 #include "foreign/file_system.h"
 #include "foreign/path_names.h"
+#include "model/record_names.h"
 #include "package/rules/developer_package.h"
 #include "syntax/normalise_source.h"
 #include "syntax/parse.h"
@@ -81,7 +82,7 @@ Status check_external_schema_types(const WalkContext& context) {
   std::map<std::string, std::string, std::less<>> recorded;  // type name -> package::Type
   RootFiles roots;
   for (const auto& [key, entry] : context.registry.entries) {
-    const Attribute* fqn = find_attribute(entry.Attributes, "FullyQualifiedName");
+    const Attribute* fqn = find_attribute(entry.Attributes, record::FullyQualifiedName);
     if (fqn == nullptr) continue;
     const std::string& value = fqn->Value;
     const std::size_t colon = value.find(':');
