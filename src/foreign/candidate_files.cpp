@@ -15,19 +15,27 @@ namespace {
 struct WalkItem {
   std::string directory;
   std::string crate_name;
+  // The canonical form of `directory` when it is known without asking the system: a directory
+  // entered by its own name (not through a link) from a directory whose canonical form is known.
+  // Resolving every path afresh would cost a system call per component of every directory.
+  std::optional<std::string> canonical;
 };
 
 bool is_walked_directory(std::string_view name) { return name != "target" && !name.starts_with('.'); }
 
 // Lists `directory`: its Rust files join the candidates under `crate_name`, its subdirectories
 // are pushed onto `stack` with the same name.
-void take_directory(const std::string& directory, const std::string& crate_name, std::vector<WalkItem>& stack,
+void take_directory(const WalkItem& item, const std::string& crate_name, std::vector<WalkItem>& stack,
                     CandidateFiles& out) {
+  const std::string& directory = item.directory;
   std::optional<std::vector<DirectoryEntry>> entries = list_directory(directory);
   if (!entries) return;
   for (DirectoryEntry& entry : *entries) {
     if (entry.kind == EntryKind::Directory) {
-      if (is_walked_directory(entry.name)) stack.push_back(WalkItem{join_path(directory, entry.name), crate_name});
+      if (!is_walked_directory(entry.name)) continue;
+      std::optional<std::string> canonical;
+      if (!entry.is_link && item.canonical) canonical = join_path(*item.canonical, entry.name);
+      stack.push_back(WalkItem{join_path(directory, entry.name), crate_name, std::move(canonical)});
     } else if (entry.kind == EntryKind::RegularFile && has_rs_extension(entry.name)) {
       std::string path = join_path(directory, entry.name);
       out.packages.insert_or_assign(path, crate_name);
@@ -36,11 +44,12 @@ void take_directory(const std::string& directory, const std::string& crate_name,
   }
 }
 
-// Whether `directory` was walked already; records it otherwise. A directory that cannot be made
-// canonical counts under its path as given.
-bool seen_before(const std::string& directory, std::unordered_set<std::string>& visited) {
-  std::optional<std::string> canonical = canonical_path(directory);
-  return !visited.insert(canonical ? std::move(*canonical) : directory).second;
+// Whether the item's directory was walked already; records it otherwise, and makes sure that the
+// item knows its canonical form. A directory that cannot be made canonical counts under its path
+// as given.
+bool seen_before(WalkItem& item, std::unordered_set<std::string>& visited) {
+  if (!item.canonical) item.canonical = canonical_path(item.directory);
+  return !visited.insert(item.canonical ? *item.canonical : item.directory).second;
 }
 
 // The path dependencies of one manifest that are directories, joined to `directory`.
@@ -77,12 +86,12 @@ std::string quoted_list(const std::vector<std::string>& paths) {
 
 void walk_project(const std::string& root, CandidateFiles& out) {
   std::optional<std::string> root_name = read_package_name(join_path(root, "Cargo.toml"));
-  std::vector<WalkItem> stack{WalkItem{root, root_name ? *root_name : std::string("local")}};
+  std::vector<WalkItem> stack{WalkItem{root, root_name ? *root_name : std::string("local"), root}};
   std::unordered_set<std::string> visited;
   while (!stack.empty()) {
     WalkItem item = std::move(stack.back());
     stack.pop_back();
-    if (seen_before(item.directory, visited)) continue;
+    if (seen_before(item, visited)) continue;
     log_line("[DEBUG] populate_candidate_files: visiting directory = " + quoted_path(item.directory));
 
     const std::string manifest = join_path(item.directory, "Cargo.toml");
@@ -91,24 +100,24 @@ void walk_project(const std::string& root, CandidateFiles& out) {
     if (has_manifest)
       if (std::optional<std::string> name = read_package_name(manifest)) crate_name = std::move(*name);
 
-    take_directory(item.directory, crate_name, stack, out);
+    take_directory(item, crate_name, stack, out);
     if (!has_manifest) continue;
     std::vector<std::string> dependencies = get_path_dependencies(item.directory, manifest);
     log_line("[DEBUG] populate_candidate_files: Cargo.toml in " + quoted_path(item.directory) +
              " has path dependencies = " + quoted_list(dependencies));
-    for (std::string& dependency : dependencies) stack.push_back(WalkItem{std::move(dependency), crate_name});
+    for (std::string& dependency : dependencies) stack.push_back(WalkItem{std::move(dependency), crate_name, {}});
   }
 }
 
 // One cached package, walked silently; it reads no manifest and follows no path dependency.
 void walk_package(const std::string& directory, const std::string& crate_name, CandidateFiles& out) {
-  std::vector<WalkItem> stack{WalkItem{directory, crate_name}};
+  std::vector<WalkItem> stack{WalkItem{directory, crate_name, {}}};
   std::unordered_set<std::string> visited;
   while (!stack.empty()) {
     WalkItem item = std::move(stack.back());
     stack.pop_back();
-    if (seen_before(item.directory, visited)) continue;
-    take_directory(item.directory, item.crate_name, stack, out);
+    if (seen_before(item, visited)) continue;
+    take_directory(item, item.crate_name, stack, out);
   }
 }
 
@@ -139,18 +148,21 @@ CacheLocations find_cache_locations(const CacheHomes& homes) {
   return found;
 }
 
-// Every registry can hold a copy of the package: each is walked, in listing order.
-void walk_registry_package(const LockPackage& package, const std::string& registry_sources, CandidateFiles& out) {
+// Every registry can hold a copy of the package: each is walked, in listing order. `registries`
+// are the registry directories, listed once for all packages.
+void walk_registry_package(const LockPackage& package, const std::vector<std::string>& registries,
+                           CandidateFiles& out) {
   const std::string directory_name = package.name + "-" + package.version;
-  for (const std::string& registry : subdirectory_names(registry_sources)) {
-    std::string directory = join_path(join_path(registry_sources, registry), directory_name);
+  for (const std::string& registry : registries) {
+    std::string directory = join_path(registry, directory_name);
     if (path_exists(directory)) walk_package(directory, package.name, out);
   }
 }
 
-// "git+https://host/owner/repo.git?rev=x#0123abcd" is checked out under
-// <checkouts>/repo-<hash>/<a prefix of 0123abcd>.
-void walk_git_package(const LockPackage& package, const std::string& git_checkouts, CandidateFiles& out) {
+// "git+https://host/owner/repo.git#0123abcd" is checked out under <checkouts>/repo-<hash>/<a prefix
+// of 0123abcd>. `checkouts` are the names in the checkout directory, listed once for all packages.
+void walk_git_package(const LockPackage& package, const std::string& git_checkouts,
+                      const std::vector<std::string>& checkouts, CandidateFiles& out) {
   std::string_view source = *package.source;
   std::size_t hash = source.find('#');
   std::string_view location = source.substr(0, hash);
@@ -162,7 +174,7 @@ void walk_git_package(const LockPackage& package, const std::string& git_checkou
   if (commit.empty()) return;
 
   const std::string checkout_prefix = std::string(repository) + "-";
-  for (const std::string& checkout : subdirectory_names(git_checkouts)) {
+  for (const std::string& checkout : checkouts) {
     if (!checkout.starts_with(checkout_prefix)) continue;
     const std::string checkout_directory = join_path(git_checkouts, checkout);
     for (const std::string& revision : subdirectory_names(checkout_directory))
@@ -176,12 +188,19 @@ void walk_dependency_packages(const std::string& root, const CacheHomes& homes, 
   std::vector<LockPackage> packages = read_lock_packages(lock_path);
   if (packages.empty()) return;
   const CacheLocations caches = find_cache_locations(homes);
+  std::optional<std::vector<std::string>> registries;
+  std::optional<std::vector<std::string>> checkouts;
   for (const LockPackage& package : packages) {
     if (!package.source) continue;
-    if (package.source->starts_with("registry+")) {
-      if (caches.registry_sources) walk_registry_package(package, *caches.registry_sources, out);
-    } else if (package.source->starts_with("git+")) {
-      if (caches.git_checkouts) walk_git_package(package, *caches.git_checkouts, out);
+    if (package.source->starts_with("registry+") && caches.registry_sources) {
+      if (!registries) {
+        registries = subdirectory_names(*caches.registry_sources);
+        for (std::string& registry : *registries) registry = join_path(*caches.registry_sources, registry);
+      }
+      walk_registry_package(package, *registries, out);
+    } else if (package.source->starts_with("git+") && caches.git_checkouts) {
+      if (!checkouts) checkouts = subdirectory_names(*caches.git_checkouts);
+      walk_git_package(package, *caches.git_checkouts, *checkouts, out);
     }
   }
 }

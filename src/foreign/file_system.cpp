@@ -32,12 +32,21 @@ std::optional<std::vector<DirectoryEntry>> list_directory(const std::string& dir
   std::vector<DirectoryEntry> entries;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     const fs::directory_entry& entry = *it;
-    // The entry's own type comes with the listing on most systems; only links need a stat.
+    // The entry's own type comes with the listing on most systems, and the entry's predicates use
+    // it without a system call; only a link needs a stat of its target.
     std::error_code type_ec;
-    fs::file_status own = entry.symlink_status(type_ec);
+    const bool is_link = entry.is_symlink(type_ec);
     EntryKind kind = EntryKind::Other;
-    if (!type_ec) kind = fs::is_symlink(own) ? followed_kind(entry.path()) : kind_of(own);
-    entries.push_back(DirectoryEntry{entry.path().filename().string(), kind});
+    if (type_ec) {
+      // Vanished or unreadable: ignored.
+    } else if (is_link) {
+      kind = followed_kind(entry.path());
+    } else if (entry.is_directory(type_ec)) {
+      kind = EntryKind::Directory;
+    } else if (!type_ec && entry.is_regular_file(type_ec)) {
+      kind = EntryKind::RegularFile;
+    }
+    entries.push_back(DirectoryEntry{entry.path().filename().string(), kind, is_link});
   }
   // A failure in the middle of a listing ends it; what was listed so far stays.
   return entries;

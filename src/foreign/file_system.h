@@ -16,6 +16,7 @@ enum class EntryKind { Directory, RegularFile, Other };
 struct DirectoryEntry {
   std::string name;  // the entry's own name, as the operating system gives it
   EntryKind kind = EntryKind::Other;
+  bool is_link = false;  // `kind` is that of the link's target
 };
 
 // The entries of `directory` in the order the operating system returns them, or nothing when it
