@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "foreign/file_system.h"
 #include "foreign/manifest.h"
 #include "foreign/path_names.h"
@@ -21,7 +22,10 @@ struct WalkItem {
   std::optional<std::string> canonical;
 };
 
-bool is_walked_directory(std::string_view name) { return name != "target" && !name.starts_with('.'); }
+// A name that is not UTF-8 counts as the empty name, which is walked (".\xff" is).
+bool is_walked_directory(std::string_view name) {
+  return !text::is_valid_utf8(name) || (name != "target" && !name.starts_with('.'));
+}
 
 // Lists `directory`: its Rust files join the candidates under `crate_name`, its subdirectories
 // are pushed onto `stack` with the same name.

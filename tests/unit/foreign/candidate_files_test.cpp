@@ -70,6 +70,7 @@ TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
   tree.file("app/src/README.RS");
   tree.file("app/target/debug/build.rs");
   tree.file("app/.git/hooks/hook.rs");
+  tree.file("app/.\xff/odd.rs");  // a name that is not UTF-8 counts as empty: walked
   tree.file("app/member/Cargo.toml", "[package]\nname = \"member-crate\"\n");
   tree.file("app/member/src/m.rs");
   tree.file("app/member/deep/d.rs");
@@ -85,8 +86,9 @@ TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
   Walked walked = walk(tree.path("app/src/lib.rs"));
   const std::string shared = tree.path("app") + "/../shared";
   EXPECT_EQ(walked.sorted_files(),
-            (std::vector<std::string>{shared + "/src/s.rs", tree.path("app/linked.rs"), tree.path("app/member/deep/d.rs"),
-                                      tree.path("app/member/src/m.rs"), tree.path("app/src/lib.rs")}));
+            (std::vector<std::string>{shared + "/src/s.rs", tree.path("app/.\xff/odd.rs"), tree.path("app/linked.rs"),
+                                      tree.path("app/member/deep/d.rs"), tree.path("app/member/src/m.rs"),
+                                      tree.path("app/src/lib.rs")}));
   EXPECT_EQ(walked.package_of(tree.path("app/src/lib.rs")), "local");
   EXPECT_EQ(walked.package_of(tree.path("app/linked.rs")), "local");
   EXPECT_EQ(walked.package_of(tree.path("app/member/src/m.rs")), "member-crate");
@@ -106,8 +108,8 @@ TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
                             " has path dependencies = [" + quoted_path(shared + "/../app") + "]"));
   EXPECT_EQ(std::count_if(walked.log.begin(), walked.log.end(),
                           [](const std::string& line) { return line.find("visiting directory") != std::string::npos; }),
-            7);  // app, shared, shared/src, member, member/deep, member/src, src; nothing twice
-  EXPECT_EQ(walked.log.back(), "[DEBUG] populate_candidate_files: total candidate files = 5");
+            8);  // app, shared, shared/src, .\xff, member, member/deep, member/src, src; nothing twice
+  EXPECT_EQ(walked.log.back(), "[DEBUG] populate_candidate_files: total candidate files = 6");
 }
 
 TEST(CandidateFiles, UnreadableManifestStillListsItsDirectory) {
