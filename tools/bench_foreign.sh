@@ -11,7 +11,8 @@
 #
 #   bench_foreign.sh [BINARY] [RUNS] [CORPUS_DIR]
 #
-# Defaults: build/kestrion-auto-schema, 10 runs, /usr/share/cargo/registry.
+# Defaults: build/kestrion-auto-schema, 10 runs, /usr/share/cargo/registry. With KAS_BENCH_KEEP=1 the
+# generated project and cache are kept, and their folder is printed last (for profiling).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build/kestrion-auto-schema}")
@@ -99,3 +100,4 @@ if [[ -x /usr/bin/time ]]; then
   plain_kb=$(cd "$work/plain" && peak_kb "$binary" src/lib.rs)
   echo "peak memory: $foreign_kb KiB with the foreign search, $plain_kb KiB for an App without it; parsed sources $parsed_bytes bytes"
 fi
+[[ -z ${KAS_BENCH_KEEP-} ]] || echo "kept in $work"

@@ -41,9 +41,7 @@ void take_directory(const WalkItem& item, const std::string& crate_name, std::ve
       if (!entry.is_link && item.canonical) canonical = join_path(*item.canonical, entry.name);
       stack.push_back(WalkItem{join_path(directory, entry.name), crate_name, std::move(canonical)});
     } else if (entry.kind == EntryKind::RegularFile && has_rs_extension(entry.name)) {
-      std::string path = join_path(directory, entry.name);
-      out.packages.insert_or_assign(path, crate_name);
-      out.files.push_back(std::move(path));
+      add_candidate(out, join_path(directory, entry.name), crate_name);
     }
   }
 }
@@ -210,6 +208,24 @@ void walk_dependency_packages(const std::string& root, const CacheHomes& homes, 
 }
 
 }  // namespace
+
+void add_candidate(CandidateFiles& candidates, std::string path, std::string_view crate_name) {
+  // Files come in runs of one crate: a name equal to the last one is not stored again.
+  if (candidates.crate_names.empty() || candidates.crate_names.back() != crate_name)
+    candidates.crate_names.emplace_back(crate_name);
+  candidates.files.push_back(std::move(path));
+  candidates.file_crates.push_back(static_cast<std::uint32_t>(candidates.crate_names.size() - 1));
+}
+
+const std::string& candidate_crate(const CandidateFiles& candidates, std::size_t index) {
+  return candidates.crate_names[candidates.file_crates[index]];
+}
+
+const std::string* find_candidate_crate(const CandidateFiles& candidates, std::string_view path) {
+  for (std::size_t i = candidates.files.size(); i-- > 0;)
+    if (candidates.files[i] == path) return &candidate_crate(candidates, i);
+  return nullptr;
+}
 
 CacheHomes read_cache_homes() { return CacheHomes{environment_variable("CARGO_HOME"), environment_variable("HOME")}; }
 

@@ -9,16 +9,29 @@
 // Directories named "target" or starting with "." are not entered. Links are followed; a set of
 // canonical directories per walk stops a link cycle or a path-dependency cycle.
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
+// The crate of each file is kept beside it, as an index into a short table of names, rather than
+// in a map keyed by a second copy of every path: a cache of thousands of packages lists tens of
+// thousands of files, and only a found type ever asks for its file's crate.
 struct CandidateFiles {
   std::vector<std::string> files;  // in walk order; a file reached twice is listed twice
-  // Candidate path -> crate name; a later assignment for the same path replaces the earlier one.
-  std::unordered_map<std::string, std::string> packages;
+  std::vector<std::uint32_t> file_crates;  // per file, an index into `crate_names`
+  std::vector<std::string> crate_names;
 };
+
+// Appends `path`, belonging to `crate_name`.
+void add_candidate(CandidateFiles& candidates, std::string path, std::string_view crate_name);
+
+// The crate of the file at `index`.
+const std::string& candidate_crate(const CandidateFiles& candidates, std::size_t index);
+
+// The crate last assigned to `path` (that of its last occurrence), or null when it is no candidate.
+const std::string* find_candidate_crate(const CandidateFiles& candidates, std::string_view path);
 
 // The two environment variables that locate the package caches, as raw strings.
 struct CacheHomes {

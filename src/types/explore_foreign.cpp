@@ -138,8 +138,8 @@ std::optional<std::string> qualified_name(const WalkContext& context, const std:
   std::optional<std::string> canonical_root = root ? canonical_path(*root) : std::nullopt;
   std::optional<std::string> canonical_file = canonical_path(file);
   if (!canonical_root || !canonical_file || is_inside(*canonical_file, *canonical_root)) return std::nullopt;
-  auto package = context.candidates->packages.find(file);
-  std::string value = package == context.candidates->packages.end() ? std::string("unknown") : package->second;
+  const std::string* package = find_candidate_crate(*context.candidates, file);
+  std::string value = package == nullptr ? std::string("unknown") : *package;
   value.append(":").append(type_name);
   return value;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foreign/file_system.h"
@@ -64,13 +66,26 @@ bool publishes(const syntax::File& file, std::string_view name) {
   return false;
 }
 
+// The candidates that are an App's root file (".../src/lib.rs"), in candidate order, each with the
+// crate last assigned to its path.
+std::vector<std::pair<const std::string*, const std::string*>> app_root_files(const CandidateFiles& candidates) {
+  std::vector<std::pair<const std::string*, const std::string*>> roots;
+  std::unordered_map<std::string_view, const std::string*> last_crate;
+  for (std::size_t i = 0; i < candidates.files.size(); ++i) {
+    if (!is_app_root_file(candidates.files[i])) continue;
+    roots.emplace_back(&candidates.files[i], nullptr);
+    last_crate.insert_or_assign(candidates.files[i], &candidate_crate(candidates, i));
+  }
+  for (auto& [file, crate] : roots) crate = last_crate[*file];
+  return roots;
+}
+
 // Whether a root lib.rs of the package `package` publishes `name`, trying them in candidate order.
-bool published_by(const WalkContext& context, std::string_view package, std::string_view name, RootFiles& roots) {
-  if (!context.candidates) return false;
-  for (const std::string& file : context.candidates->files) {
-    auto owner = context.candidates->packages.find(file);
-    if (owner == context.candidates->packages.end() || owner->second != package || !is_app_root_file(file)) continue;
-    const syntax::ParsedFile* root = load_root_file(file, roots);
+bool published_by(const std::vector<std::pair<const std::string*, const std::string*>>& app_roots,
+                  std::string_view package, std::string_view name, RootFiles& roots) {
+  for (const auto& [file, crate] : app_roots) {
+    if (*crate != package) continue;
+    const syntax::ParsedFile* root = load_root_file(*file, roots);
     if (root != nullptr && publishes(root->file, name)) return true;
   }
   return false;
@@ -81,6 +96,8 @@ bool published_by(const WalkContext& context, std::string_view package, std::str
 Status check_external_schema_types(const WalkContext& context) {
   std::map<std::string, std::string, std::less<>> recorded;  // type name -> package::Type
   RootFiles roots;
+  std::vector<std::pair<const std::string*, const std::string*>> app_roots;
+  if (context.candidates) app_roots = app_root_files(*context.candidates);
   for (const auto& [key, entry] : context.registry.entries) {
     const Attribute* fqn = find_attribute(entry.Attributes, record::FullyQualifiedName);
     if (fqn == nullptr) continue;
@@ -93,7 +110,7 @@ Status check_external_schema_types(const WalkContext& context) {
     if (name.find(':') != std::string::npos || !is_developer_package_identifier(package) || name != key)
       return make_error("External schema type '" + key + "' is not owned by the exact Kestrion App identity '" +
                         value + "'");
-    if (!published_by(context, package, name, roots))
+    if (!context.candidates || !published_by(app_roots, package, name, roots))
       return make_error("External schema type '" + package + "::" + name +
                         "' must be publicly exported under its exact name from that Kestrion App's root lib.rs");
     const std::string text = package + "::" + name;

@@ -31,8 +31,8 @@ struct Walked {
     return files;
   }
   std::string package_of(const std::string& file) const {
-    auto it = candidates.packages.find(file);
-    return it == candidates.packages.end() ? "<none>" : it->second;
+    const std::string* crate = find_candidate_crate(candidates, file);
+    return crate == nullptr ? "<none>" : *crate;
   }
   std::size_t position(const std::string& file) const {
     return static_cast<std::size_t>(std::find(candidates.files.begin(), candidates.files.end(), file) -
@@ -163,6 +163,20 @@ TEST(CandidateFiles, CachedPackagesInLockOrder) {
   EXPECT_EQ(walked.package_of(tree.path("app/src/lib.rs")), "demo");
   // Package walks write no log lines.
   for (const std::string& line : walked.log) EXPECT_EQ(line.find("cargo/"), std::string::npos) << line;
+}
+
+TEST(CandidateFiles, AFileReachedTwiceBelongsToTheLastWalk) {
+  TempTree tree;
+  tree.file("app/Cargo.toml", "[package]\nname = \"demo\"\n");
+  tree.file("app/Cargo.lock",
+            "[[package]]\nname = \"reg-a\"\nversion = \"1.0.0\"\nsource = \"registry+https://x/index\"\n");
+  tree.file("app/cache/registry/src/idx/reg-a-1.0.0/a.rs");  // a cargo home inside the project
+
+  Walked walked = walk(tree.path("app/src/lib.rs"), CacheHomes{tree.path("app/cache"), std::nullopt});
+  const std::string file = tree.path("app/cache/registry/src/idx/reg-a-1.0.0/a.rs");
+  EXPECT_EQ(walked.candidates.files, (std::vector<std::string>{file, file}));
+  EXPECT_EQ(walked.package_of(file), "reg-a");
+  EXPECT_EQ(candidate_crate(walked.candidates, 0), "demo");
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ struct Publishers {
   void add(const std::string& package, const std::string& relative, const std::string& source) {
     tree.file(relative, source);
     if (!context.candidates) context.candidates.emplace();
-    context.candidates->files.push_back(tree.path(relative));
-    context.candidates->packages[tree.path(relative)] = package;
+    add_candidate(*context.candidates, tree.path(relative), package);
   }
   std::string check(const std::string& key, const std::string& fqn) {
     context.registry = TypeRegistry{};
