@@ -1,11 +1,11 @@
 #include "cli/generate.h"
 
-#include "cli/normalise_source.h"
 #include "cli/read_source_file.h"
 #include "model/document_builder.h"
 #include "model/document_writer.h"
 #include "types/walk_context.h"
 #include "package/walker.h"
+#include "syntax/normalise_source.h"
 #include "syntax/parse.h"
 #include "base/utf8.h"
 #include "types/builtin_types.h"

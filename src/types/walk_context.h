@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "foreign/candidate_files.h"
 #include "syntax/parse.h"
 #include "types/builtin_types.h"
 #include "types/type_items.h"
@@ -35,11 +37,14 @@ struct WalkContext {
   std::vector<RegisteredName> registered_names;
   // A name re-exported by a top-level `pub use` of the root file -> the identifier it re-exports.
   std::map<std::string, std::string, std::less<>> reexports;
-  // Source files of other crates that may define a type; absent until first needed.
-  std::optional<std::vector<std::string>> candidate_files;
-  std::map<std::string, std::string, std::less<>> candidate_packages;  // file path -> package name
-  // Candidate files parsed so far, by path; a null entry records a file that could not be parsed.
+  // Source files of the project and its dependencies that may define a type, with the crate each
+  // belongs to; absent until the first name that the current file does not define.
+  std::optional<CandidateFiles> candidates;
+  // Candidate files parsed so far, by path; each stays in place for the rest of the run.
   std::map<std::string, std::unique_ptr<syntax::ParsedFile>, std::less<>> parsed_files;
+  // Candidate files that failed to parse: a later search reads them again for its text tests but
+  // does not parse them again.
+  std::unordered_set<std::string> unparsable_files;
 
   // Type items of each source file searched so far (the root file and parsed candidates, which
   // stay in place for the whole run), built on the first lookup in that file.

@@ -5,8 +5,12 @@
 #   run_case.sh [--accept] BINARY CASE_DIR
 #
 # The binary runs with the case directory as its working directory, HOME set to an empty temporary
-# directory and CARGO_HOME unset, so no package cache of the machine is seen. Its arguments are the
+# directory and CARGO_HOME unset, so no package cache of the machine is seen. A case that needs its
+# own package caches names them in an `env` file, one NAME=path line each for CARGO_HOME and HOME,
+# the paths relative to the case directory (e.g. `CARGO_HOME=cargo_home`). Its arguments are the
 # lines of the case's `args` file (one argument per line; an empty file means none), or `src/lib.rs`.
+# The case directory's absolute path, which log lines of a project walk show, is written as $CASE in
+# the outputs, so that the expected files hold wherever the repository lies.
 # With --accept the outputs are written as the case's expected files instead of compared: use it
 # only after checking the output by hand.
 #
@@ -37,12 +41,37 @@ if [[ -f $case_dir/args ]]; then
   while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done <"$case_dir/args"
 fi
 
+home="$work/home"
+cargo_home=
+if [[ -f $case_dir/env ]]; then
+  while IFS= read -r line || [[ -n $line ]]; do
+    [[ -z $line ]] && continue
+    value=${line#*=}
+    [[ $value == /* ]] || value=$case_dir/$value
+    case ${line%%=*} in
+      HOME) home=$value ;;
+      CARGO_HOME) cargo_home=$value ;;
+      *) echo "$case_dir/env: only HOME and CARGO_HOME may be set: $line" >&2; exit 2 ;;
+    esac
+  done <"$case_dir/env"
+fi
+
 (
   cd "$case_dir" || exit 125
   unset CARGO_HOME CLICOLOR_FORCE
-  HOME="$work/home" ${KAS_EMULATOR:+"$KAS_EMULATOR"} "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
+  [[ -n $cargo_home ]] && export CARGO_HOME=$cargo_home
+  HOME="$home" ${KAS_EMULATOR:+"$KAS_EMULATOR"} "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
   echo $? >"$work/status"
 )
+
+# Only an output that holds the path goes through the shell's text replacement.
+for stream in stdout stderr; do
+  if grep -qF -- "$case_dir" "$work/$stream"; then
+    content=$(cat "$work/$stream"; printf x)
+    content=${content%x}
+    printf '%s' "${content//"$case_dir"/'$CASE'}" >"$work/$stream"
+  fi
+done
 
 if ((accept)); then
   for stream in stdout stderr status; do

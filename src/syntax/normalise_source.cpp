@@ -1,4 +1,4 @@
-#include "cli/normalise_source.h"
+#include "syntax/normalise_source.h"
 
 #include "syntax/parse.h"
 #include "base/unicode.h"

@@ -1,0 +1,2 @@
+// Gauge readings are kept private.
+struct Reading;

@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub struct Panel {
+    pub gauge: nowhere::Gauge,
+}

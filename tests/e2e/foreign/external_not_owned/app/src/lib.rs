@@ -1,0 +1,6 @@
+use unitconv::Meters;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Meters,
+}

@@ -1,0 +1,6 @@
+use acme_units::prelude::*;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Meters,
+}

@@ -1,0 +1,7 @@
+use acme_units::Meters;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Meters,
+    pub scale: Scale,
+}

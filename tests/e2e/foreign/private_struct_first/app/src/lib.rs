@@ -1,0 +1,6 @@
+use acme_units::Widget;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Widget,
+}

@@ -1,0 +1,6 @@
+use acme_units::Meters as Length;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Length,
+}

@@ -1,0 +1,3 @@
+#[derive(KestrionAvroDecode)]
+pub struct Gauge {
+    pub level: u8,

@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub struct Point {
+    pub x: i32,
+}

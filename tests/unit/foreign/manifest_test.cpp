@@ -1,0 +1,108 @@
+// The four line readers over manifest and lock texts, and the crate name of a project on disk.
+#include "foreign/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "temp_tree.h"
+
+namespace {
+
+struct NameCase {
+  std::string manifest;
+  std::optional<std::string> package;  // read_package_name
+  std::optional<std::string> crate;    // read_crate_name
+};
+
+TEST(Manifest, PackageAndCrateNames) {
+  const std::vector<NameCase> cases = {
+      {"[package]\nname = \"my-app\"\n", "my-app", "my_app"},
+      {"[[package]]\nname = 'quoted'\n", "quoted", "quoted"},
+      {"[package]\nname = \"a#b\"\n", "a", "a"},                 // the comment cut comes first
+      {"[ package ]\nname = \"spaced\"\n", std::nullopt, std::nullopt},
+      {"[lib]\nname = \"core-api\"\n[package]\nname = \"my-app\"\n", "my-app", "core_api"},
+      {"[package]\nname = \"my-app\"\n[lib]\nname = \"core_api\"\n", "my-app", "core_api"},
+      {"[package]\nname = \"first\"\nname = \"second\"\n", "first", "second"},  // the crate name takes the last
+      {"[dependencies]\nname = \"dep\"\n", std::nullopt, std::nullopt},
+      {"name = \"outside\"\n[package]\nversion = \"1\"\n", std::nullopt, std::nullopt},
+      {"[package]\n  name   =   \"  padded  \"  \r\n", "  padded  ", "  padded  "},  // quotes keep their spaces
+      {"[package]\nnames = \"no\"\nname\n", std::nullopt, std::nullopt},
+      {"[package] # the package\nname=\"\"\"x\"\"\"\n", "x", "x"},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(package_name_in(c.manifest), c.package) << c.manifest;
+    EXPECT_EQ(crate_name_in(c.manifest), c.crate) << c.manifest;
+  }
+}
+
+TEST(Manifest, PathDependencies) {
+  const std::string manifest =
+      "[dependencies]\n"
+      "foo = { version = \"1\", path = \"../foo\" }\n"
+      "bar = { path = '../bar' }\n"
+      "# baz = { path = \"../baz\" }\n"
+      "qux = { path = \"unclosed }\n"
+      "mixed = { path = \"../mixed' }\n"
+      "noquote = { path = ../x }\n"
+      "[package]\n"
+      "xpath=\"any-key\" # sections are not tracked; any key holding the letters counts\n"
+      "description = \"the path = 'inside'\"\n"  // a "path" inside a value counts too
+      "two = { path = \"a\", other-path = \"b\" }\n";
+  EXPECT_EQ(path_dependencies_in(manifest), (std::vector<std::string>{"../foo", "../bar", "any-key", "inside", "a"}));
+}
+
+TEST(Manifest, LockRecords) {
+  const std::string lock =
+      "version = 3\n"
+      "[[package]]\n"
+      "name = \"acme-units\"\n"
+      "version = \"0.3.1\"\n"
+      "source = \"registry+https://github.com/rust-lang/crates.io-index\"\n"
+      "checksum = \"abc\"\n"
+      "\n"
+      "[[package]]\n"
+      "name = \"no-version\"\n"
+      "\n"
+      "[[package]]\r\n"
+      "  name = \"demo-app\"\r\n"
+      "  version = \"0.1.0\"\r\n"
+      "dependencies = [\n \"acme-units\",\n]\n";
+  std::vector<LockPackage> records = lock_packages_in(lock);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].name, "acme-units");
+  EXPECT_EQ(records[0].version, "0.3.1");
+  EXPECT_EQ(records[0].source, "registry+https://github.com/rust-lang/crates.io-index");
+  EXPECT_EQ(records[1].name, "demo-app");
+  EXPECT_EQ(records[1].version, "0.1.0");
+  EXPECT_EQ(records[1].source, std::nullopt);
+}
+
+TEST(Manifest, FilesThatCannotBeReadYieldNothing) {
+  temp_tree::TempTree tree;
+  tree.file("bad/Cargo.toml", "[package]\nname = \"\xff\"\n");
+  tree.directory("dir/Cargo.toml");
+  EXPECT_EQ(read_package_name(tree.path("bad/Cargo.toml")), std::nullopt);
+  EXPECT_EQ(read_package_name(tree.path("dir/Cargo.toml")), std::nullopt);
+  EXPECT_EQ(read_package_name(tree.path("missing/Cargo.toml")), std::nullopt);
+  EXPECT_EQ(read_path_dependencies(tree.path("missing/Cargo.toml")), std::nullopt);
+  EXPECT_TRUE(read_lock_packages(tree.path("dir/Cargo.toml")).empty());
+}
+
+TEST(Manifest, CrateNameOfTheNearestManifestOnly) {
+  temp_tree::TempTree tree;
+  tree.file("Cargo.toml", "[package]\nname = \"outer-app\"\n");
+  tree.file("inner/Cargo.toml", "[workspace]\n");
+  tree.file("inner/src/lib.rs");
+  tree.file("other/src/lib.rs");
+  tree.directory("unreadable/Cargo.toml");  // a directory entry named Cargo.toml stops the search
+  tree.file("unreadable/src/lib.rs");
+  EXPECT_EQ(read_crate_name(tree.path("inner/src/lib.rs")), std::nullopt);
+  EXPECT_EQ(read_crate_name(tree.path("other/src/lib.rs")), "outer_app");
+  EXPECT_EQ(read_crate_name(tree.path("unreadable/src/lib.rs")), std::nullopt);
+}
+
+}  // namespace
