@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/utf8.h"
-#include "cli/normalise_source.h"
+#include "syntax/normalise_source.h"
 #include "syntax/listing.h"
 #include "syntax/parse.h"
 

@@ -6,7 +6,8 @@
 
 #include "base/log.h"
 #include "base/utf8.h"
-#include "foreign/file_system.h"
+#include "platform/files.h"
+#include "platform/environment.h"
 #include "foreign/manifest.h"
 #include "foreign/path_names.h"
 #include "foreign/project_root.h"
@@ -32,15 +33,15 @@ bool is_walked_directory(std::string_view name) {
 void take_directory(const WalkItem& item, const std::string& crate_name, std::vector<WalkItem>& stack,
                     CandidateFiles& out) {
   const std::string& directory = item.directory;
-  std::optional<std::vector<DirectoryEntry>> entries = list_directory(directory);
+  std::optional<std::vector<platform::DirectoryEntry>> entries = platform::list_directory(directory);
   if (!entries) return;
-  for (DirectoryEntry& entry : *entries) {
-    if (entry.kind == EntryKind::Directory) {
+  for (platform::DirectoryEntry& entry : *entries) {
+    if (entry.kind == platform::EntryKind::Directory) {
       if (!is_walked_directory(entry.name)) continue;
       std::optional<std::string> canonical;
       if (!entry.is_link && item.canonical) canonical = join_path(*item.canonical, entry.name);
       stack.push_back(WalkItem{join_path(directory, entry.name), crate_name, std::move(canonical)});
-    } else if (entry.kind == EntryKind::RegularFile && has_rs_extension(entry.name)) {
+    } else if (entry.kind == platform::EntryKind::RegularFile && has_rs_extension(entry.name)) {
       add_candidate(out, join_path(directory, entry.name), crate_name);
     }
   }
@@ -50,7 +51,7 @@ void take_directory(const WalkItem& item, const std::string& crate_name, std::ve
 // item knows its canonical form. A directory that cannot be made canonical counts under its path
 // as given.
 bool seen_before(WalkItem& item, std::unordered_set<std::string>& visited) {
-  if (!item.canonical) item.canonical = canonical_path(item.directory);
+  if (!item.canonical) item.canonical = platform::canonical_path(item.directory);
   return !visited.insert(item.canonical ? *item.canonical : item.directory).second;
 }
 
@@ -67,7 +68,7 @@ std::vector<std::string> get_path_dependencies(const std::string& directory, con
     std::string joined = join_path(directory, entry);
     log_line("[DEBUG] get_path_dependencies: found path entry = " + quoted_path(entry) +
              ", absolute path = " + quoted_path(joined));
-    if (is_directory(joined)) {
+    if (platform::is_directory(joined)) {
       kept.push_back(std::move(joined));
     } else {
       log_line("[DEBUG] get_path_dependencies: path " + quoted_path(joined) + " is not a directory");
@@ -97,7 +98,7 @@ void walk_project(const std::string& root, CandidateFiles& out) {
     log_line("[DEBUG] populate_candidate_files: visiting directory = " + quoted_path(item.directory));
 
     const std::string manifest = join_path(item.directory, "Cargo.toml");
-    const bool has_manifest = entry_exists(manifest);
+    const bool has_manifest = platform::entry_exists(manifest);
     std::string crate_name = std::move(item.crate_name);
     if (has_manifest)
       if (std::optional<std::string> name = read_package_name(manifest)) crate_name = std::move(*name);
@@ -125,9 +126,9 @@ void walk_package(const std::string& directory, const std::string& crate_name, C
 
 std::vector<std::string> subdirectory_names(const std::string& directory) {
   std::vector<std::string> names;
-  if (std::optional<std::vector<DirectoryEntry>> entries = list_directory(directory))
-    for (DirectoryEntry& entry : *entries)
-      if (entry.kind == EntryKind::Directory) names.push_back(std::move(entry.name));
+  if (std::optional<std::vector<platform::DirectoryEntry>> entries = platform::list_directory(directory))
+    for (platform::DirectoryEntry& entry : *entries)
+      if (entry.kind == platform::EntryKind::Directory) names.push_back(std::move(entry.name));
   return names;
 }
 
@@ -141,7 +142,7 @@ CacheLocations find_cache_locations(const CacheHomes& homes) {
   auto locate = [](const std::optional<std::string>& base, std::string_view tail, std::optional<std::string>& slot) {
     if (slot || !base) return;
     std::string path = join_path(*base, tail);
-    if (path_exists(path)) slot = std::move(path);
+    if (platform::path_exists(path)) slot = std::move(path);
   };
   locate(homes.cargo_home, "registry/src", found.registry_sources);
   locate(homes.cargo_home, "git/checkouts", found.git_checkouts);
@@ -157,7 +158,7 @@ void walk_registry_package(const LockPackage& package, const std::vector<std::st
   const std::string directory_name = package.name + "-" + package.version;
   for (const std::string& registry : registries) {
     std::string directory = join_path(registry, directory_name);
-    if (path_exists(directory)) walk_package(directory, package.name, out);
+    if (platform::path_exists(directory)) walk_package(directory, package.name, out);
   }
 }
 
@@ -186,7 +187,7 @@ void walk_git_package(const LockPackage& package, const std::string& git_checkou
 
 void walk_dependency_packages(const std::string& root, const CacheHomes& homes, CandidateFiles& out) {
   const std::string lock_path = join_path(root, "Cargo.lock");
-  if (!entry_exists(lock_path)) return;
+  if (!platform::entry_exists(lock_path)) return;
   std::vector<LockPackage> packages = read_lock_packages(lock_path);
   if (packages.empty()) return;
   const CacheLocations caches = find_cache_locations(homes);
@@ -227,14 +228,14 @@ const std::string* find_candidate_crate(const CandidateFiles& candidates, std::s
   return nullptr;
 }
 
-CacheHomes read_cache_homes() { return CacheHomes{environment_variable("CARGO_HOME"), environment_variable("HOME")}; }
+CacheHomes read_cache_homes() { return CacheHomes{platform::environment_variable("CARGO_HOME"), platform::environment_variable("HOME")}; }
 
 CandidateFiles collect_candidate_files(const std::optional<std::string>& entry_path, const CacheHomes& homes) {
   CandidateFiles out;
   if (entry_path) {
     log_line("[DEBUG] populate_candidate_files: entry_path_str = " + quoted_path(*entry_path));
     std::optional<std::string> found = find_project_root(*entry_path);
-    std::optional<std::string> root = found ? canonical_path(*found) : std::nullopt;
+    std::optional<std::string> root = found ? platform::canonical_path(*found) : std::nullopt;
     if (root) {
       log_line("[DEBUG] populate_candidate_files: project_root = " + quoted_path(*root));
       walk_project(*root, out);

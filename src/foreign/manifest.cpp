@@ -1,7 +1,7 @@
 #include "foreign/manifest.h"
 
 #include "base/unicode.h"
-#include "foreign/file_system.h"
+#include "platform/files.h"
 #include "foreign/path_names.h"
 #include "foreign/project_root.h"
 
@@ -138,7 +138,7 @@ std::vector<LockPackage> lock_packages_in(std::string_view lock) {
 }
 
 std::optional<std::string> read_package_name(const std::string& manifest_path) {
-  std::optional<std::string> manifest = read_text_file(manifest_path);
+  std::optional<std::string> manifest = platform::read_text_file(manifest_path);
   if (!manifest) return std::nullopt;
   return package_name_in(*manifest);
 }
@@ -146,19 +146,19 @@ std::optional<std::string> read_package_name(const std::string& manifest_path) {
 std::optional<std::string> read_crate_name(const std::string& entry_path) {
   std::optional<std::string> root = find_project_root(entry_path);
   if (!root) return std::nullopt;
-  std::optional<std::string> manifest = read_text_file(join_path(*root, "Cargo.toml"));
+  std::optional<std::string> manifest = platform::read_text_file(join_path(*root, "Cargo.toml"));
   if (!manifest) return std::nullopt;
   return crate_name_in(*manifest);
 }
 
 std::optional<std::vector<std::string>> read_path_dependencies(const std::string& manifest_path) {
-  std::optional<std::string> manifest = read_text_file(manifest_path);
+  std::optional<std::string> manifest = platform::read_text_file(manifest_path);
   if (!manifest) return std::nullopt;
   return path_dependencies_in(*manifest);
 }
 
 std::vector<LockPackage> read_lock_packages(const std::string& lock_path) {
-  std::optional<std::string> lock = read_text_file(lock_path);
+  std::optional<std::string> lock = platform::read_text_file(lock_path);
   if (!lock) return {};
   return lock_packages_in(*lock);
 }

@@ -1,56 +1,54 @@
 #pragma once
-// The file system as the program sees it: whole-file reads, directory listings, the kind of a path
+// The file system as the program sees it: whole-file reads, directory listings, the kinds of paths
 // and canonical paths. Paths are texts: bytes on POSIX systems, UTF-8 on Windows (converted to the
-// system's UTF-16 at the call). No function here throws or opens anything but a file it reads.
+// system's UTF-16 at the call); an empty path means the current directory. Nothing here throws,
+// and nothing opens a path that is not a regular file, so a FIFO or a device in a walked tree can
+// never block the run.
+//
+// Symbolic links are followed: a link to a directory is a directory, a link to a regular file a
+// regular file; a dangling link, a FIFO, a socket or a device is `Other`.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-enum class FileKind : std::uint8_t {
-  None,       // nothing there, or a dangling symbolic link
-  File,       // a regular file, or a link to one
-  Directory,  // a directory, or a link to one
-  Other,      // a FIFO, socket or device
-};
-
-// The kind of what `path` names, following symbolic links.
-FileKind file_kind(const std::string& path);
-
-// Whether a directory entry named by `path` exists at all (a dangling link counts).
-bool entry_exists(const std::string& path);
+enum class EntryKind { Directory, RegularFile, Other };
 
 struct DirectoryEntry {
-  std::string path;  // the directory's path joined with the entry's name
-  std::string name;
-  FileKind kind = FileKind::None;  // following symbolic links
+  std::string name;  // the entry's own name, as the system gives it (UTF-8 on Windows)
+  EntryKind kind = EntryKind::Other;
+  bool is_link = false;  // `kind` is that of the link's target
 };
 
-// The entries of the directory in the system's listing order; nothing when it cannot be listed.
-std::vector<DirectoryEntry> list_directory(const std::string& path);
+// The entries of `directory` in the order the system returns them, or nothing when it cannot be
+// listed. An entry that vanishes or fails while listed counts as `Other`.
+std::optional<std::vector<DirectoryEntry>> list_directory(const std::string& directory);
 
-// The absolute path with every symbolic link resolved; absent when the path cannot be resolved.
+// Whether `path` names any directory entry at all (a dangling link included).
+bool entry_exists(const std::string& path);
+// Whether `path` exists once links are followed.
+bool path_exists(const std::string& path);
+bool is_directory(const std::string& path);
+bool is_regular_file(const std::string& path);
+
+// The absolute path with every link, "." and ".." resolved; nothing when a component is missing or
+// cannot be resolved (a link loop included).
 std::optional<std::string> canonical_path(const std::string& path);
 
-// `directory` and `name` joined with the system's separator ("." and "" stand for the current
-// directory and give `name` alone).
-std::string join_path(const std::string& directory, const std::string& name);
-
-// Whether `c` separates path components: '/' everywhere, '\\' too on Windows.
+// Whether `c` separates path components: '/' everywhere, '\' too on Windows.
 bool is_path_separator(char c);
-
-// The parent directory's path: "" for a path with no separator.
-std::string parent_path(const std::string& path);
 
 struct FileContents {
   std::string bytes;
   int error = 0;  // non-zero when the read failed: the code for `os_error_text`
 };
 
-// The whole file.
+// The whole file, whatever it is (the root file named on the command line).
 FileContents read_file(const std::string& path);
+
+// The whole content of a regular file, which must be valid UTF-8; nothing otherwise.
+std::optional<std::string> read_text_file(const std::string& path);
 
 }  // namespace platform

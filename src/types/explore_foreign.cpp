@@ -12,7 +12,7 @@
 
 #include "base/log.h"
 #include "foreign/crate_filter.h"
-#include "foreign/file_system.h"
+#include "platform/files.h"
 #include "foreign/manifest.h"
 #include "foreign/path_names.h"
 #include "foreign/project_root.h"
@@ -101,7 +101,7 @@ std::vector<const std::string*> select_files(const CandidateFiles& candidates, c
 const syntax::ParsedFile* load_candidate(WalkContext& context, const std::string& file, std::string_view type_name) {
   if (auto cached = context.parsed_files.find(file); cached != context.parsed_files.end()) return cached->second.get();
 
-  std::optional<std::string> text = read_text_file(file);
+  std::optional<std::string> text = platform::read_text_file(file);
   if (!text) {
     log_line("[DEBUG] explore_type: failed to read file " + quoted_path(file));
     return nullptr;
@@ -135,8 +135,8 @@ std::optional<std::string> qualified_name(const WalkContext& context, const std:
                                           std::string_view type_name) {
   if (!context.entry_path) return std::nullopt;
   std::optional<std::string> root = find_project_root(*context.entry_path);
-  std::optional<std::string> canonical_root = root ? canonical_path(*root) : std::nullopt;
-  std::optional<std::string> canonical_file = canonical_path(file);
+  std::optional<std::string> canonical_root = root ? platform::canonical_path(*root) : std::nullopt;
+  std::optional<std::string> canonical_file = platform::canonical_path(file);
   if (!canonical_root || !canonical_file || is_inside(*canonical_file, *canonical_root)) return std::nullopt;
   const std::string* package = find_candidate_crate(*context.candidates, file);
   std::string value = package == nullptr ? std::string("unknown") : *package;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foreign/file_system.h"
+#include "platform/files.h"
 #include "foreign/path_names.h"
 #include "model/record_names.h"
 #include "package/rules/developer_package.h"
@@ -28,7 +28,7 @@ bool is_app_root_file(std::string_view path) {
 const syntax::ParsedFile* load_root_file(const std::string& path, RootFiles& roots) {
   auto [it, inserted] = roots.try_emplace(path);
   if (!inserted) return it->second.get();
-  std::optional<std::string> text = read_text_file(path);
+  std::optional<std::string> text = platform::read_text_file(path);
   if (!text) return nullptr;
   auto parsed = std::make_unique<syntax::ParsedFile>();
   if (syntax::parse_file(normalise_source(*text), *parsed)) return nullptr;
