@@ -1,12 +1,16 @@
 #include "attributes/rules/enum_source.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <functional>
+#include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
+#include "attributes/rules/enum_source_path.h"
+#include "attributes/rules/type_graph.h"
 #include "attributes/rules/type_host.h"
-#include "base/unicode.h"
 #include "model/record_names.h"
 
 namespace {
@@ -19,81 +23,96 @@ bool is_unsigned_number_type(std::string_view type) {
   return false;
 }
 
-bool is_name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
-}
+// What a descent below a definition can see of the walk that entered it. The records below judge
+// their paths on the root, on nodes below the entry, and on at most `longest_caret_run` nodes of
+// the chain that ends at the entering node; which definitions the descent enters depends on the
+// definitions already being visited that lie on a cycle with this one (no other can be met again
+// below it). Two entries with equal contexts check the same paths on the same nodes, so once a
+// descent has passed, an equal one is skipped: types that each refer twice to the next would
+// otherwise be descended once per chain, a number that doubles with every type.
+using DescentContext = std::vector<const void*>;
 
-// `[ "name" ]`-style segment at the start of `rest` (which starts with '['): the name, trimmed, and
-// the length of the segment. A quote right after '[' commits to the quoted form.
-std::optional<std::pair<std::string, std::size_t>> bracket_segment(std::string_view rest) {
-  std::size_t name_start = 1;
-  std::size_t name_end = 0;
-  std::size_t end = 0;
-  if (rest.size() > 1 && (rest[1] == '"' || rest[1] == '\'')) {
-    name_start = 2;
-    name_end = rest.find(rest[1], name_start);
-    if (name_end == std::string_view::npos || name_end + 1 >= rest.size() || rest[name_end + 1] != ']')
-      return std::nullopt;
-    end = name_end + 2;
-  } else {
-    name_end = rest.find(']', name_start);
-    if (name_end == std::string_view::npos) return std::nullopt;
-    end = name_end + 1;
+struct ContextHash {
+  std::size_t operator()(const DescentContext& context) const {
+    std::size_t hash = context.size();
+    for (const void* part : context) hash = hash * 1000003u ^ std::hash<const void*>{}(part);
+    return hash;
   }
-  std::string_view name = text::trim(rest.substr(name_start, name_end - name_start));
-  if (name.empty()) return std::nullopt;
-  return std::pair{std::string(name), end};
-}
-
-// The chain of nodes from the root down to the node being visited, both included, and the hosts
-// whose children are being visited on it.
-struct Descent {
-  std::vector<const TypeEntry*> chain;
-  std::unordered_set<const TypeEntry*> marked;
 };
 
-// The types from which a node with its own "EnumSource" can be reached through children and
-// references. A descent into any other type can meet no record and is skipped; this changes no
-// result, since the records' paths look only at the chain above them.
-std::unordered_set<const TypeEntry*> types_reaching_enum_sources(const TypeLookup& lookup) {
-  const std::vector<TypeEntry>& types = *lookup.types;
-  std::unordered_map<const TypeEntry*, std::vector<const TypeEntry*>> referrers;
-  std::unordered_set<const TypeEntry*> reaching;
-  std::vector<const TypeEntry*> found;
-  for (const TypeEntry& type : types) {
-    std::vector<const TypeEntry*> pending{&type};
+// What the whole schema tells the descent before it starts.
+struct SchemaFacts {
+  TypeLookup lookup;
+  TypeGraph graph;
+  std::vector<bool> reaches_record;       // some own EnumSource below the type
+  std::vector<bool> reaches_root_path;    // some record below the type whose path starts at `$`
+  std::size_t longest_caret_run = 0;
+};
+
+void note_record(SchemaFacts& facts, const TypeEntry& node, std::size_t position, std::vector<bool>& has_record,
+                 std::vector<bool>& has_root_path) {
+  const Attribute* record = find_attribute(node.Attributes, record::EnumSource);
+  if (record == nullptr) return;
+  std::optional<EnumSourcePath> path = parse_enum_source_path(record->Value);
+  if (path && path->start == PathStart::Parents) facts.longest_caret_run = std::max(facts.longest_caret_run, path->parents);
+  if (position == has_record.size()) return;
+  has_record[position] = true;
+  if (path && path->start == PathStart::Root) has_root_path[position] = true;
+}
+
+SchemaFacts gather_facts(const Schema& schema) {
+  SchemaFacts facts{index_types(schema.Types), {}, {}, {}, 0};
+  facts.graph = build_type_graph(facts.lookup);
+  const std::size_t count = schema.Types.size();
+  std::vector<bool> has_record(count, false);
+  std::vector<bool> has_root_path(count, false);
+  auto note_tree = [&](const TypeEntry& root, std::size_t position) {
+    std::vector<const TypeEntry*> pending{&root};
     while (!pending.empty()) {
       const TypeEntry& node = *pending.back();
       pending.pop_back();
-      if (has_attribute(node.Attributes, record::EnumSource) && reaching.insert(&type).second) found.push_back(&type);
-      if (node.Children.empty()) {
-        const TypeEntry& host = resolve_host(lookup, node);
-        if (&host != &node) referrers[&host].push_back(&type);
-      }
+      note_record(facts, node, position, has_record, has_root_path);
       for (const TypeEntry& child : node.Children) pending.push_back(&child);
     }
-  }
-  while (!found.empty()) {
-    const TypeEntry* type = found.back();
-    found.pop_back();
-    for (const TypeEntry* referrer : referrers[type])
-      if (reaching.insert(referrer).second) found.push_back(referrer);
-  }
-  return reaching;
+  };
+  for (std::size_t position = 0; position < count; ++position) note_tree(schema.Types[position], position);
+  for (const ExportedFunction& function : schema.Functions)
+    for (const TypeEntry& parameter : function.Parameters) note_tree(parameter, count);
+  facts.reaches_record = types_reaching(facts.graph, std::move(has_record));
+  facts.reaches_root_path = types_reaching(facts.graph, std::move(has_root_path));
+  return facts;
 }
 
-struct EnumSourceCheck {
-  const TypeLookup& lookup;
-  const std::unordered_set<const TypeEntry*>& reaching;
-  std::unordered_set<const TypeEntry*>& remembered;  // passed from a parameter
-  bool remember = false;                             // true during the parameter runs
-  std::size_t visits = 0;
+// One node on the descent with the children still to visit. `marked` is the host this node marked;
+// `context` is set when the node entered a definition whose descent is remembered once it passes.
+struct Frame {
+  const std::vector<TypeEntry>* children = nullptr;
+  std::size_t next = 0;
+  const TypeEntry* marked = nullptr;
+  std::optional<DescentContext> context;
 };
 
-Status check_record(const EnumSourceCheck& check, const Descent& descent, const TypeEntry& node,
-                    const Attribute& record) {
-  const TypeEntry& host = resolve_host(check.lookup, node);
-  const Attribute* number_type = find_record_through_type(check.lookup, node, record::NumberType);
+struct EnumSourceCheck {
+  const SchemaFacts& facts;
+  std::unordered_set<const TypeEntry*> remembered;  // passed from a parameter
+  bool remember = true;                             // true during the parameter runs
+  std::size_t visits = 0;
+  std::unordered_set<DescentContext, ContextHash> passed;
+
+  // The walk from one root: the chain of nodes from the root down to the current node, both
+  // included, the hosts whose children are being visited, and those of them that are top-level
+  // types, by strongly connected component.
+  const TypeEntry* root = nullptr;
+  std::vector<const TypeEntry*> chain;
+  std::unordered_set<const TypeEntry*> marked;
+  std::vector<std::vector<const TypeEntry*>> marked_in_component;
+  std::vector<Frame> frames;
+};
+
+Status check_record(const EnumSourceCheck& check, const TypeEntry& node, const Attribute& record) {
+  const TypeLookup& lookup = check.facts.lookup;
+  const TypeEntry& host = resolve_host(lookup, node);
+  const Attribute* number_type = find_record_through_type(lookup, node, record::NumberType);
   if (host.Type != "Number" || number_type == nullptr || !is_unsigned_number_type(number_type->Value))
     return make_error("EnumSource on '" + node.NativeName + "' requires an unsigned integer host type");
 
@@ -104,7 +123,7 @@ Status check_record(const EnumSourceCheck& check, const Descent& descent, const 
   GenerationError unresolved =
       make_error("EnumSource path '" + value + "' on '" + node.NativeName + "' did not resolve to a schema node");
   // Only the top of the working chain is ever read, so the evaluation keeps its position alone.
-  const std::vector<const TypeEntry*>& chain = descent.chain;
+  const std::vector<const TypeEntry*>& chain = check.chain;
   std::size_t top = chain.size() - 1;
   if (path->start == PathStart::Root) top = 0;
   if (path->start == PathStart::Parents) {
@@ -113,119 +132,103 @@ Status check_record(const EnumSourceCheck& check, const Descent& descent, const 
   }
   const TypeEntry* current = chain[top];
   for (const std::string& name : path->names) {
-    const TypeEntry& parent = resolve_host(check.lookup, *current);
-    const TypeEntry* next = nullptr;
-    for (const TypeEntry& child : parent.Children)
-      if (child.NativeName == name) {
-        next = &child;
-        break;
-      }
-    if (next == nullptr) return unresolved;
-    current = next;
+    const TypeEntry& parent = resolve_host(lookup, *current);
+    auto child = std::find_if(parent.Children.begin(), parent.Children.end(),
+                              [&name](const TypeEntry& candidate) { return candidate.NativeName == name; });
+    if (child == parent.Children.end()) return unresolved;
+    current = &*child;
   }
-  if (resolve_host(check.lookup, *current).Type != "List")
+  if (resolve_host(lookup, *current).Type != "List")
     return make_error("EnumSource path '" + value + "' on '" + node.NativeName + "' must resolve to a List node");
   return std::nullopt;
 }
 
-Status visit(EnumSourceCheck& check, const Descent& descent, const TypeEntry& node) {
+Status visit(EnumSourceCheck& check, const TypeEntry& node) {
   if (++check.visits > kMaxEnumSourceVisits)
     return make_error("EnumSource paths cannot be checked: the schema's type references lead to more than " +
                       std::to_string(kMaxEnumSourceVisits) + " nodes");
   const Attribute* record = find_attribute(node.Attributes, record::EnumSource);
   if (record == nullptr || (!check.remember && check.remembered.count(&node) != 0)) return std::nullopt;
-  if (Status failed = check_record(check, descent, node, *record)) return failed;
+  if (Status failed = check_record(check, node, *record)) return failed;
   if (check.remember) check.remembered.insert(&node);
   return std::nullopt;
 }
 
-// One node on the descent with the children still to visit; `marked` is the host this node marked.
-struct Frame {
-  const std::vector<TypeEntry>* children = nullptr;
-  std::size_t next = 0;
-  const TypeEntry* marked = nullptr;
-};
+DescentContext descent_context(const EnumSourceCheck& check, const TypeEntry& definition, std::size_t position) {
+  DescentContext context{&definition};
+  context.push_back(check.facts.reaches_root_path[position] ? check.root : nullptr);
+  const std::size_t seen = std::min(check.chain.size(), check.facts.longest_caret_run);
+  context.insert(context.end(), check.chain.end() - static_cast<std::ptrdiff_t>(seen), check.chain.end());
+  context.push_back(nullptr);
+  std::vector<const TypeEntry*> cyclic = check.marked_in_component[check.facts.graph.component[position]];
+  std::sort(cyclic.begin(), cyclic.end(), std::less<const TypeEntry*>());
+  context.insert(context.end(), cyclic.begin(), cyclic.end());
+  return context;
+}
 
-// Visits `node`, then descends; the frame is left empty when nothing below it is visited.
-Status enter(EnumSourceCheck& check, Descent& descent, std::vector<Frame>& frames, const TypeEntry& node) {
-  descent.chain.push_back(&node);
-  if (Status failed = visit(check, descent, node)) return failed;
+// Visits `node`, then opens its frame: the node's own children, or its host's when it has none,
+// unless the host is being visited on the chain already, holds no record, or was passed in the
+// same context.
+Status enter(EnumSourceCheck& check, const TypeEntry& node) {
+  check.chain.push_back(&node);
+  if (Status failed = visit(check, node)) return failed;
   Frame frame;
-  const TypeEntry& host = resolve_host(check.lookup, node);
-  const bool skipped = &host != &node && node.Children.empty() && check.reaching.count(&host) == 0;
-  if (!skipped && descent.marked.insert(&host).second) {
+  const TypeEntry& host = resolve_host(check.facts.lookup, node);
+  const std::size_t position = type_position(check.facts.lookup, host);
+  const bool through_reference = &host != &node && node.Children.empty() && position < check.facts.reaches_record.size();
+  bool open = check.marked.count(&host) == 0;
+  if (open && through_reference) {
+    DescentContext context = descent_context(check, host, position);
+    open = check.facts.reaches_record[position] && check.passed.count(context) == 0;
+    frame.context = std::move(context);
+  }
+  if (open) {
+    check.marked.insert(&host);
+    if (position < check.marked_in_component.size())
+      check.marked_in_component[check.facts.graph.component[position]].push_back(&host);
     frame.marked = &host;
     frame.children = node.Children.empty() ? &host.Children : &node.Children;
   }
-  frames.push_back(frame);
+  check.frames.push_back(std::move(frame));
   return std::nullopt;
 }
 
-// Each definition is entered at most once per chain, and the chains are walked on an explicit stack:
-// a long chain of types that each hold the next one does not deepen the call stack.
+void leave(EnumSourceCheck& check) {
+  Frame& frame = check.frames.back();
+  if (frame.marked != nullptr) {
+    check.marked.erase(frame.marked);
+    const std::size_t position = type_position(check.facts.lookup, *frame.marked);
+    if (position < check.marked_in_component.size())
+      check.marked_in_component[check.facts.graph.component[position]].pop_back();
+    if (frame.context) check.passed.insert(std::move(*frame.context));
+  }
+  check.chain.pop_back();
+  check.frames.pop_back();
+}
+
+// Each definition is entered at most once per chain, and the chains are walked on an explicit
+// stack: a long chain of types that each hold the next one does not deepen the call stack.
 Status check_from_root(EnumSourceCheck& check, const TypeEntry& root) {
-  Descent descent;
-  std::vector<Frame> frames;
-  if (Status failed = enter(check, descent, frames, root)) return failed;
-  while (!frames.empty()) {
-    Frame& frame = frames.back();
+  check.root = &root;
+  if (Status failed = enter(check, root)) return failed;
+  while (!check.frames.empty()) {
+    Frame& frame = check.frames.back();
     if (frame.children != nullptr && frame.next < frame.children->size()) {
       const TypeEntry& child = (*frame.children)[frame.next++];
-      if (Status failed = enter(check, descent, frames, child)) return failed;
+      if (Status failed = enter(check, child)) return failed;
       continue;
     }
-    if (frame.marked != nullptr) descent.marked.erase(frame.marked);
-    descent.chain.pop_back();
-    frames.pop_back();
+    leave(check);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<EnumSourcePath> parse_enum_source_path(std::string_view value) {
-  std::string_view rest = text::trim(value);
-  if (rest.empty() || rest.find(',') != std::string_view::npos) return std::nullopt;
-  EnumSourcePath path;
-  if (rest.front() == '$') {
-    path.start = PathStart::Root;
-    rest.remove_prefix(1);
-  } else if (rest.front() == '@') {
-    path.start = PathStart::Current;
-    rest.remove_prefix(1);
-  } else if (rest.front() == '^') {
-    path.start = PathStart::Parents;
-    while (!rest.empty() && rest.front() == '^') {
-      ++path.parents;
-      rest.remove_prefix(1);
-    }
-  } else {
-    return std::nullopt;
-  }
-  while (!rest.empty()) {
-    if (rest.front() == '.') {
-      std::size_t length = 1;
-      while (length < rest.size() && is_name_char(rest[length])) ++length;
-      if (length == 1) return std::nullopt;
-      path.names.emplace_back(rest.substr(1, length - 1));
-      rest.remove_prefix(length);
-    } else if (rest.front() == '[') {
-      std::optional<std::pair<std::string, std::size_t>> segment = bracket_segment(rest);
-      if (!segment) return std::nullopt;
-      path.names.push_back(std::move(segment->first));
-      rest.remove_prefix(segment->second);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return path;
-}
-
 Status check_enum_sources(const Schema& schema) {
-  const TypeLookup lookup = index_types(schema.Types);
-  const std::unordered_set<const TypeEntry*> reaching = types_reaching_enum_sources(lookup);
-  std::unordered_set<const TypeEntry*> remembered;
-  EnumSourceCheck check{lookup, reaching, remembered, true, 0};
+  const SchemaFacts facts = gather_facts(schema);
+  EnumSourceCheck check{facts, {}, true, 0, {}, nullptr, {}, {}, {}, {}};
+  check.marked_in_component.resize(schema.Types.size());
   for (const ExportedFunction& function : schema.Functions)
     for (const TypeEntry& parameter : function.Parameters)
       if (Status failed = check_from_root(check, parameter)) return failed;
