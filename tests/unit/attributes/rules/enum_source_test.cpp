@@ -313,8 +313,8 @@ TEST(EnumSource, AgreesWithTheDescentAsWrittenOnSmallSchemas) {
 
     NaiveCheck naive{schema.Types, {}, {}, {}, true};
     std::vector<const TypeEntry*> roots;
-    for (const TypeEntry& parameter : schema.Functions.empty() ? std::vector<TypeEntry>{} : schema.Functions[0].Parameters)
-      roots.push_back(&parameter);
+    for (const ExportedFunction& function : schema.Functions)
+      for (const TypeEntry& parameter : function.Parameters) roots.push_back(&parameter);
     const std::size_t parameter_count = roots.size();
     for (const TypeEntry& type : schema.Types) roots.push_back(&type);
     std::string expected;
