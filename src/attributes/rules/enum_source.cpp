@@ -40,39 +40,36 @@ struct ContextHash {
   }
 };
 
-// What the whole schema tells the descent before it starts.
+// What the whole schema tells the descent before it starts. The records counted are those still
+// to be judged: in the top-level runs, the records that passed from a parameter are left out, so
+// that types which lead to no other record are not descended into again.
 struct SchemaFacts {
   TypeLookup lookup;
   TypeGraph graph;
-  std::vector<bool> reaches_record;       // some own EnumSource below the type
-  std::vector<bool> reaches_root_path;    // some record below the type whose path starts at `$`
-  std::size_t longest_caret_run = 0;
+  std::vector<bool> reaches_record;       // some counted record below the type
+  std::vector<bool> reaches_root_path;    // some counted record below the type whose path starts at `$`
+  std::size_t longest_caret_run = 0;      // over the counted records
 };
 
-void note_record(SchemaFacts& facts, const TypeEntry& node, std::size_t position, std::vector<bool>& has_record,
-                 std::vector<bool>& has_root_path) {
-  const Attribute* record = find_attribute(node.Attributes, record::EnumSource);
-  if (record == nullptr) return;
-  std::optional<EnumSourcePath> path = parse_enum_source_path(record->Value);
-  if (path && path->start == PathStart::Parents) facts.longest_caret_run = std::max(facts.longest_caret_run, path->parents);
-  if (position == has_record.size()) return;
-  has_record[position] = true;
-  if (path && path->start == PathStart::Root) has_root_path[position] = true;
-}
-
-SchemaFacts gather_facts(const Schema& schema) {
-  SchemaFacts facts{index_types(schema.Types), {}, {}, {}, 0};
-  facts.graph = build_type_graph(facts.lookup);
+void count_records(SchemaFacts& facts, const Schema& schema, const std::unordered_set<const TypeEntry*>& left_out) {
   const std::size_t count = schema.Types.size();
   std::vector<bool> has_record(count, false);
   std::vector<bool> has_root_path(count, false);
+  facts.longest_caret_run = 0;
   auto note_tree = [&](const TypeEntry& root, std::size_t position) {
     std::vector<const TypeEntry*> pending{&root};
     while (!pending.empty()) {
       const TypeEntry& node = *pending.back();
       pending.pop_back();
-      note_record(facts, node, position, has_record, has_root_path);
       for (const TypeEntry& child : node.Children) pending.push_back(&child);
+      const Attribute* record = find_attribute(node.Attributes, record::EnumSource);
+      if (record == nullptr || left_out.count(&node) != 0) continue;
+      std::optional<EnumSourcePath> path = parse_enum_source_path(record->Value);
+      if (path && path->start == PathStart::Parents)
+        facts.longest_caret_run = std::max(facts.longest_caret_run, path->parents);
+      if (position == count) continue;
+      has_record[position] = true;
+      if (path && path->start == PathStart::Root) has_root_path[position] = true;
     }
   };
   for (std::size_t position = 0; position < count; ++position) note_tree(schema.Types[position], position);
@@ -80,7 +77,6 @@ SchemaFacts gather_facts(const Schema& schema) {
     for (const TypeEntry& parameter : function.Parameters) note_tree(parameter, count);
   facts.reaches_record = types_reaching(facts.graph, std::move(has_record));
   facts.reaches_root_path = types_reaching(facts.graph, std::move(has_root_path));
-  return facts;
 }
 
 // One node on the descent with the children still to visit. `marked` is the host this node marked;
@@ -226,13 +222,18 @@ Status check_from_root(EnumSourceCheck& check, const TypeEntry& root) {
 }  // namespace
 
 Status check_enum_sources(const Schema& schema) {
-  const SchemaFacts facts = gather_facts(schema);
+  SchemaFacts facts{index_types(schema.Types), {}, {}, {}, 0};
+  facts.graph = build_type_graph(facts.lookup);
+  count_records(facts, schema, {});
   EnumSourceCheck check{facts, {}, true, 0, {}, nullptr, {}, {}, {}, {}};
   check.marked_in_component.resize(schema.Types.size());
   for (const ExportedFunction& function : schema.Functions)
     for (const TypeEntry& parameter : function.Parameters)
       if (Status failed = check_from_root(check, parameter)) return failed;
+  // The contexts change with the records counted, so the descents passed so far are forgotten.
   check.remember = false;
+  count_records(facts, schema, check.remembered);
+  check.passed.clear();
   for (const TypeEntry& type : schema.Types)
     if (Status failed = check_from_root(check, type)) return failed;
   return std::nullopt;
