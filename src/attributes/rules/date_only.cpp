@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "attributes/rules/type_host.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
@@ -25,24 +25,24 @@ int digits(std::string_view text) {
 
 std::string quoted(const TypeEntry& node) { return "'" + node.NativeName + "'"; }
 
-Status check_node(const TypeLookup& lookup, const TypeEntry& node) {
+Status check_node(const TypesByName& types, const TypeEntry& node) {
   std::size_t own = 0;
   for (const Attribute& attribute : node.Attributes)
     if (attribute.Name == record::DateOnly && (++own > 1 || attribute.Value != "true"))
       return make_error("DateOnly on " + quoted(node) + " must be the marker value true");
-  if (find_record_through_type(lookup, node, record::DateOnly) == nullptr) return std::nullopt;
+  if (carried_record(types, node, record::DateOnly) == nullptr) return std::nullopt;
 
-  const TypeEntry& host = resolve_host(lookup, node);
-  const Attribute* number_type = find_record_through_type(lookup, node, record::NumberType);
+  const TypeEntry& host = resolve_entry(types, node);
+  const Attribute* number_type = carried_record(types, node, record::NumberType);
   if (host.Type != "Number" || number_type == nullptr || !is_integer_number_type(number_type->Value))
     return make_error("DateOnly on " + quoted(node) + " requires an integer Number host type");
 
   for (std::string_view refused : {record::TimeInterval, record::EnumSource})
-    if (find_record_through_type(lookup, node, refused) != nullptr)
+    if (carried_record(types, node, refused) != nullptr)
       return make_error("DateOnly on " + quoted(node) + " cannot be combined with " + std::string(refused));
 
   for (std::string_view dated : {record::Default, record::Fixed}) {
-    const Attribute* value = find_record_through_type(lookup, node, dated);
+    const Attribute* value = carried_record(types, node, dated);
     if (value != nullptr && !is_calendar_date(value->Value))
       return make_error(std::string(dated) + " value '" + value->Value + "' on DateOnly " + quoted(node) +
                         " must be a valid yyyyMMdd calendar date");
@@ -67,13 +67,13 @@ bool is_calendar_date(std::string_view value) {
 }
 
 Status check_date_only(const std::vector<TypeEntry>& types, const std::vector<TypeEntry>& nodes) {
-  const TypeLookup lookup = index_types(types);
+  const TypesByName by_name = index_types(types);
   std::vector<const TypeEntry*> pending;
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) pending.push_back(&*node);
   while (!pending.empty()) {
     const TypeEntry& node = *pending.back();
     pending.pop_back();
-    if (Status failed = check_node(lookup, node)) return failed;
+    if (Status failed = check_node(by_name, node)) return failed;
     for (auto child = node.Children.rbegin(); child != node.Children.rend(); ++child) pending.push_back(&*child);
   }
   return std::nullopt;

@@ -10,8 +10,8 @@
 
 #include "attributes/rules/enum_source_path.h"
 #include "attributes/rules/type_graph.h"
-#include "attributes/rules/type_host.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ struct ContextHash {
 // to be judged: in the top-level runs, the records that passed from a parameter are left out, so
 // that types which lead to no other record are not descended into again.
 struct SchemaFacts {
-  TypeLookup lookup;
+  const std::vector<TypeEntry>& types;
+  TypesByName by_name;
   TypeGraph graph;
   std::vector<bool> reaches_record;       // some counted record below the type
   std::vector<bool> reaches_root_path;    // some counted record below the type whose path starts at `$`
@@ -106,9 +107,9 @@ struct EnumSourceCheck {
 };
 
 Status check_record(const EnumSourceCheck& check, const TypeEntry& node, const Attribute& record) {
-  const TypeLookup& lookup = check.facts.lookup;
-  const TypeEntry& host = resolve_host(lookup, node);
-  const Attribute* number_type = find_record_through_type(lookup, node, record::NumberType);
+  const TypesByName& types = check.facts.by_name;
+  const TypeEntry& host = resolve_entry(types, node);
+  const Attribute* number_type = carried_record(types, node, record::NumberType);
   if (host.Type != "Number" || number_type == nullptr || !is_unsigned_number_type(number_type->Value))
     return make_error("EnumSource on '" + node.NativeName + "' requires an unsigned integer host type");
 
@@ -128,13 +129,13 @@ Status check_record(const EnumSourceCheck& check, const TypeEntry& node, const A
   }
   const TypeEntry* current = chain[top];
   for (const std::string& name : path->names) {
-    const TypeEntry& parent = resolve_host(lookup, *current);
+    const TypeEntry& parent = resolve_entry(types, *current);
     auto child = std::find_if(parent.Children.begin(), parent.Children.end(),
                               [&name](const TypeEntry& candidate) { return candidate.NativeName == name; });
     if (child == parent.Children.end()) return unresolved;
     current = &*child;
   }
-  if (resolve_host(lookup, *current).Type != "List")
+  if (resolve_entry(types, *current).Type != "List")
     return make_error("EnumSource path '" + value + "' on '" + node.NativeName + "' must resolve to a List node");
   return std::nullopt;
 }
@@ -169,8 +170,8 @@ Status enter(EnumSourceCheck& check, const TypeEntry& node) {
   check.chain.push_back(&node);
   if (Status failed = visit(check, node)) return failed;
   Frame frame;
-  const TypeEntry& host = resolve_host(check.facts.lookup, node);
-  const std::size_t position = type_position(check.facts.lookup, host);
+  const TypeEntry& host = resolve_entry(check.facts.by_name, node);
+  const std::size_t position = type_position(check.facts.types, host);
   const bool through_reference = &host != &node && node.Children.empty() && position < check.facts.reaches_record.size();
   bool open = check.marked.count(&host) == 0;
   if (open && through_reference) {
@@ -193,7 +194,7 @@ void leave(EnumSourceCheck& check) {
   Frame& frame = check.frames.back();
   if (frame.marked != nullptr) {
     check.marked.erase(frame.marked);
-    const std::size_t position = type_position(check.facts.lookup, *frame.marked);
+    const std::size_t position = type_position(check.facts.types, *frame.marked);
     if (position < check.marked_in_component.size())
       check.marked_in_component[check.facts.graph.component[position]].pop_back();
     if (frame.context) check.passed.insert(std::move(*frame.context));
@@ -222,8 +223,8 @@ Status check_from_root(EnumSourceCheck& check, const TypeEntry& root) {
 }  // namespace
 
 Status check_enum_sources(const Schema& schema) {
-  SchemaFacts facts{index_types(schema.Types), {}, {}, {}, 0};
-  facts.graph = build_type_graph(facts.lookup);
+  SchemaFacts facts{schema.Types, index_types(schema.Types), {}, {}, {}, 0};
+  facts.graph = build_type_graph(facts.types, facts.by_name);
   count_records(facts, schema, {});
   EnumSourceCheck check{facts, {}, true, 0, {}, nullptr, {}, {}, {}, {}};
   check.marked_in_component.resize(schema.Types.size());

@@ -3,18 +3,29 @@
 #include <string>
 #include <unordered_set>
 
-#include "attributes/rules/type_host.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
-Status check_host(const TypeLookup& lookup, const TypeEntry& node) {
+// One step of resolution: the first top-level type a reference names, matched as resolve_entry
+// matches it.
+const TypeEntry* referred_type(const TypesByName& types, const TypeEntry& node) {
+  auto named = types.names.find(node.Type);
+  if (named == types.names.end()) return nullptr;
+  for (const TypeEntry* type : named->second)
+    if (node.ForeignSchema.empty() || type->ForeignSchema.empty() || type->ForeignSchema == node.ForeignSchema)
+      return type;
+  return nullptr;
+}
+
+Status check_host(const TypesByName& types, const TypeEntry& node) {
   std::size_t own = 0;
   for (const Attribute& attribute : node.Attributes)
     if (attribute.Name == record::FormattedText && (++own > 1 || attribute.Value != "true"))
       return make_error("FormattedText on '" + node.NativeName + "' must be the marker value true");
   if (own == 0) return std::nullopt;
-  const std::string& host_type = resolve_host(lookup, node).Type;
+  const std::string& host_type = resolve_entry(types, node).Type;
   if (host_type != "String" && host_type != "Bytes")
     return make_error("FormattedText on '" + node.NativeName + "' requires a String or Bytes host type");
   return std::nullopt;
@@ -23,13 +34,13 @@ Status check_host(const TypeLookup& lookup, const TypeEntry& node) {
 }  // namespace
 
 Status check_formatted_text_host(const std::vector<TypeEntry>& types, const std::vector<TypeEntry>& nodes) {
-  const TypeLookup lookup = index_types(types);
+  const TypesByName by_name = index_types(types);
   std::vector<const TypeEntry*> pending;
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) pending.push_back(&*node);
   while (!pending.empty()) {
     const TypeEntry& node = *pending.back();
     pending.pop_back();
-    if (Status failed = check_host(lookup, node)) return failed;
+    if (Status failed = check_host(by_name, node)) return failed;
     for (auto child = node.Children.rbegin(); child != node.Children.rend(); ++child) pending.push_back(&*child);
   }
   return std::nullopt;
@@ -43,7 +54,7 @@ Status check_formatted_text_host(const std::vector<TypeEntry>& types, const std:
 // be searched once per path) and an explicit stack keeps long chains of named types off the call
 // stack.
 Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, const TypeEntry& root) {
-  const TypeLookup lookup = index_types(types);
+  const TypesByName by_name = index_types(types);
   std::unordered_set<const TypeEntry*> entered;
   std::vector<const TypeEntry*> pending{&root};
   while (!pending.empty()) {
@@ -54,7 +65,7 @@ Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, con
                         "' cannot be reachable from runtime input or persistent data");
     if (!entered.insert(&node).second) continue;
     if (!node.BuiltinType) {
-      if (const TypeEntry* referred = find_referred_type(lookup, node)) {
+      if (const TypeEntry* referred = referred_type(by_name, node)) {
         pending.push_back(referred);
         continue;
       }

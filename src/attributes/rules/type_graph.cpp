@@ -4,8 +4,7 @@
 #include <functional>
 #include <limits>
 
-std::size_t type_position(const TypeLookup& lookup, const TypeEntry& node) {
-  const std::vector<TypeEntry>& types = *lookup.types;
+std::size_t type_position(const std::vector<TypeEntry>& types, const TypeEntry& node) {
   if (types.empty()) return 0;
   // Addresses compare with std::less, which orders pointers into different objects too.
   std::less<const TypeEntry*> before;
@@ -64,8 +63,7 @@ std::vector<std::size_t> strong_components(const std::vector<std::vector<std::si
 
 }  // namespace
 
-TypeGraph build_type_graph(const TypeLookup& lookup) {
-  const std::vector<TypeEntry>& types = *lookup.types;
+TypeGraph build_type_graph(const std::vector<TypeEntry>& types, const TypesByName& by_name) {
   TypeGraph graph;
   graph.edges.resize(types.size());
   for (std::size_t position = 0; position < types.size(); ++position) {
@@ -74,8 +72,8 @@ TypeGraph build_type_graph(const TypeLookup& lookup) {
       const TypeEntry& node = *pending.back();
       pending.pop_back();
       if (node.Children.empty()) {
-        const TypeEntry& host = resolve_host(lookup, node);
-        if (&host != &node) graph.edges[position].push_back(type_position(lookup, host));
+        const TypeEntry& host = resolve_entry(by_name, node);
+        if (&host != &node) graph.edges[position].push_back(type_position(types, host));
       }
       for (const TypeEntry& child : node.Children) pending.push_back(&child);
     }

@@ -1,10 +1,11 @@
-// Host resolution and records found through a node's type, over one small schema.
+// The host of a node (the entry it resolves to) and the records it carries through its type, over
+// one small schema, as the attribute rules use them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "attributes/rules/type_host.h"
+#include "model/resolve_entry.h"
 #include "entries.h"
 
 namespace {
@@ -31,9 +32,9 @@ std::vector<TypeEntry> schema() {
   return types;
 }
 
-TEST(TypeHost, ResolvesThroughReferences) {
+TEST(RuleHost, ResolvesThroughReferences) {
   const std::vector<TypeEntry> types = schema();
-  const TypeLookup lookup = index_types(types);
+  const TypesByName by_name = index_types(types);
   struct Case {
     TypeEntry node;
     std::string host;  // "NativeName:Type" of the host
@@ -49,22 +50,22 @@ TEST(TypeHost, ResolvesThroughReferences) {
       {ref("from_c", "Remote", {}, "c"), "from_c:Remote"},
   };
   for (const Case& c : cases) {
-    const TypeEntry& host = resolve_host(lookup, c.node);
+    const TypeEntry& host = resolve_entry(by_name, c.node);
     EXPECT_EQ(host.NativeName + ":" + host.Type, c.host) << c.node.NativeName;
   }
 }
 
-TEST(TypeHost, FindsRecordsOnTheNodeOrItsHostOnly) {
+TEST(RuleHost, FindsRecordsOnTheNodeOrItsHostOnly) {
   const std::vector<TypeEntry> types = schema();
-  const TypeLookup lookup = index_types(types);
+  const TypesByName by_name = index_types(types);
   const TypeEntry stamp = ref("stamp", "Stamp", {{"DateOnly", "own"}});
-  EXPECT_EQ(find_record_through_type(lookup, stamp, "DateOnly")->Value, "own");
+  EXPECT_EQ(carried_record(by_name, stamp, "DateOnly")->Value, "own");
   // Stamp's own Hidden lies on the way to the host and does not count; the host's records do.
   const TypeEntry bare = ref("stamp", "Stamp");
-  EXPECT_EQ(find_record_through_type(lookup, bare, "Hidden"), nullptr);
-  EXPECT_EQ(find_record_through_type(lookup, bare, "NumberType")->Value, "u32");
-  EXPECT_EQ(find_record_through_type(lookup, ref("loop", "Loop1"), "DateOnly"), nullptr);
-  EXPECT_EQ(find_record_through_type(lookup, number("plain", "u8"), "DateOnly"), nullptr);
+  EXPECT_EQ(carried_record(by_name, bare, "Hidden"), nullptr);
+  EXPECT_EQ(carried_record(by_name, bare, "NumberType")->Value, "u32");
+  EXPECT_EQ(carried_record(by_name, ref("loop", "Loop1"), "DateOnly"), nullptr);
+  EXPECT_EQ(carried_record(by_name, number("plain", "u8"), "DateOnly"), nullptr);
 }
 
 }  // namespace
