@@ -46,6 +46,10 @@ Status check_formatted_text_host(const std::vector<TypeEntry>& types, const std:
   return std::nullopt;
 }
 
+FormattedTextSearch start_formatted_text_search(const std::vector<TypeEntry>& types) {
+  return FormattedTextSearch{index_types(types), {}};
+}
+
 // A depth-first search that enters every node at most once. Skipping a node entered before gives
 // the same first find as cutting only the nodes on the current search chain: a node left without a
 // find cannot lead to one later, since every path out of it that the earlier search cut runs
@@ -53,9 +57,7 @@ Status check_formatted_text_host(const std::vector<TypeEntry>& types, const std:
 // once keeps the search linear where named types share fields (a lattice of types would otherwise
 // be searched once per path) and an explicit stack keeps long chains of named types off the call
 // stack.
-Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, const TypeEntry& root) {
-  const TypesByName by_name = index_types(types);
-  std::unordered_set<const TypeEntry*> entered;
+Status check_formatted_text_unreachable(FormattedTextSearch& search, const TypeEntry& root) {
   std::vector<const TypeEntry*> pending{&root};
   while (!pending.empty()) {
     const TypeEntry& node = *pending.back();
@@ -63,9 +65,9 @@ Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, con
     if (has_attribute(node.Attributes, record::FormattedText))
       return make_error("FormattedText on '" + node.NativeName +
                         "' cannot be reachable from runtime input or persistent data");
-    if (!entered.insert(&node).second) continue;
+    if (!search.entered.insert(&node).second) continue;
     if (!node.BuiltinType) {
-      if (const TypeEntry* referred = referred_type(by_name, node)) {
+      if (const TypeEntry* referred = referred_type(search.types, node)) {
         pending.push_back(referred);
         continue;
       }
@@ -73,4 +75,9 @@ Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, con
     for (auto child = node.Children.rbegin(); child != node.Children.rend(); ++child) pending.push_back(&*child);
   }
   return std::nullopt;
+}
+
+Status check_formatted_text_unreachable(const std::vector<TypeEntry>& types, const TypeEntry& root) {
+  FormattedTextSearch search = start_formatted_text_search(types);
+  return check_formatted_text_unreachable(search, root);
 }

@@ -67,4 +67,17 @@ TEST(FormattedText, ReachabilityNamesTheFirstMarkedNodeInDepthFirstOrder) {
             "FormattedText on 'early' cannot be reachable from runtime input or persistent data");
 }
 
+TEST(FormattedText, SearchesFromManyRootsShareWhatTheyEntered) {
+  const std::vector<TypeEntry> types = {
+      node("Shared", "Table", {}, {node("name", "String"), node("all", "List", {}, {ref("", "Shared")})}),
+      node("Page", "Table", {}, {ref("shared", "Shared"), node("body", "String", {{"FormattedText", "true"}})}),
+  };
+  FormattedTextSearch search = start_formatted_text_search(types);
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("first", "Shared"))), "");
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("second", "Shared"))), "");
+  // Page passes through the shared type entered before and still finds its own field after it.
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("third", "Page"))),
+            "FormattedText on 'body' cannot be reachable from runtime input or persistent data");
+}
+
 }  // namespace
