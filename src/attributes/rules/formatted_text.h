@@ -23,7 +23,8 @@ struct FormattedTextSearch {
   std::unordered_set<const TypeEntry*> entered;
 };
 
-// `types` must outlive the search and stay unchanged while it is used.
+// `types` must outlive the search and stay unchanged while it is used; so must every root searched,
+// since nodes are told apart by their addresses.
 FormattedTextSearch start_formatted_text_search(const std::vector<TypeEntry>& types);
 
 // No node reachable from `root` through children and named-type references carries its own

@@ -72,11 +72,12 @@ TEST(FormattedText, SearchesFromManyRootsShareWhatTheyEntered) {
       node("Shared", "Table", {}, {node("name", "String"), node("all", "List", {}, {ref("", "Shared")})}),
       node("Page", "Table", {}, {ref("shared", "Shared"), node("body", "String", {{"FormattedText", "true"}})}),
   };
+  const std::vector<TypeEntry> roots = {ref("first", "Shared"), ref("second", "Shared"), ref("third", "Page")};
   FormattedTextSearch search = start_formatted_text_search(types);
-  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("first", "Shared"))), "");
-  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("second", "Shared"))), "");
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, roots[0])), "");
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, roots[1])), "");
   // Page passes through the shared type entered before and still finds its own field after it.
-  EXPECT_EQ(message(check_formatted_text_unreachable(search, ref("third", "Page"))),
+  EXPECT_EQ(message(check_formatted_text_unreachable(search, roots[2])),
             "FormattedText on 'body' cannot be reachable from runtime input or persistent data");
 }
 
