@@ -95,7 +95,8 @@ void apply_package_texts(Schema& schema, const syntax::ParsedFile& file) {
 // Formatted text may only flow out: no runtime input (a protocol union's requests, a function's
 // parameters) and no persistent data (a function's data schema type) may reach it.
 Status check_formatted_text_reachability(const Schema& schema) {
-  auto unreachable = [&schema](const TypeEntry& entry) { return check_formatted_text_unreachable(schema.Types, entry); };
+  FormattedTextSearch search = start_formatted_text_search(schema.Types);
+  auto unreachable = [&search](const TypeEntry& entry) { return check_formatted_text_unreachable(search, entry); };
   ProtocolInputSearch inputs = start_protocol_input_search(schema);
   for (const TypeEntry& type : schema.Types) {
     if (!has_attribute(type.Attributes, record::KestrionProtocol)) continue;

@@ -6,4 +6,5 @@
 #include "base/generation_error.h"
 #include "model/type_entry.h"
 
+// The fields (direct children) of each top-level type that carry "Unique".
 Status check_unique(const std::vector<TypeEntry>& types);

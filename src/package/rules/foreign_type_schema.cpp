@@ -1,4 +1,77 @@
-// Not checked yet: passes.
 #include "package/rules/foreign_type_schema.h"
 
-Status check_foreign_type_schemas(Schema&, const std::optional<std::string>&) { return std::nullopt; }
+#include <string_view>
+#include <vector>
+
+#include "base/unicode.h"
+#include "model/record_names.h"
+#include "package/rules/developer_package.h"
+
+namespace {
+
+bool is_type_name(std::string_view name) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; };
+  if (name.empty() || !letter(name.front())) return false;
+  for (char c : name.substr(1))
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+// "developer-package::TypeName" once every white space is removed.
+bool is_well_formed(std::string_view declaration, std::string& package) {
+  const std::string spaceless = text::remove_white_space(declaration);
+  const std::size_t separator = spaceless.find("::");
+  if (separator == std::string::npos) return false;
+  package = spaceless.substr(0, separator);
+  const std::string_view name = std::string_view(spaceless).substr(separator + 2);
+  return !package.empty() && name.find("::") == std::string_view::npos && is_developer_package_identifier(package) &&
+         is_type_name(name);
+}
+
+Status check_declaration(const TypeEntry& type, const std::optional<std::string>& app_identity) {
+  const Attribute* declaration = nullptr;
+  for (const Attribute& attribute : type.Attributes) {
+    if (attribute.Name != record::ForeignTypeSchema) continue;
+    if (declaration != nullptr)
+      return make_error("Published type '" + type.NativeName + "' may declare only one ForeignTypeSchema");
+    declaration = &attribute;
+  }
+  if (declaration == nullptr) return std::nullopt;
+  std::string package;
+  if (!is_well_formed(declaration->Value, package))
+    return make_error("ForeignTypeSchema on '" + type.NativeName +
+                      "' must identify one official App type as developer-package::TypeName");
+  if (app_identity && package == *app_identity)
+    return make_error("ForeignTypeSchema on '" + type.NativeName + "' must identify an official type from another App");
+  return std::nullopt;
+}
+
+// Below a published type nothing may declare a schema of its own; every ForeignSchema is emptied
+// on the way down.
+Status check_nested_entries(std::vector<TypeEntry>& entries) {
+  std::vector<TypeEntry*> pending;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) pending.push_back(&*entry);
+  while (!pending.empty()) {
+    TypeEntry& entry = *pending.back();
+    pending.pop_back();
+    if (has_attribute(entry.Attributes, record::ForeignTypeSchema))
+      return make_error("ForeignTypeSchema may only be declared on a published named type, not on '" +
+                        (entry.NativeName.empty() ? std::string("<anonymous>") : entry.NativeName) + "'");
+    entry.ForeignSchema.clear();
+    for (auto child = entry.Children.rbegin(); child != entry.Children.rend(); ++child) pending.push_back(&*child);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Status check_foreign_type_schemas(Schema& schema, const std::optional<std::string>& app_identity) {
+  for (TypeEntry& type : schema.Types) {
+    if (Status failed = check_declaration(type, app_identity)) return failed;
+    type.ForeignSchema.clear();
+    if (Status failed = check_nested_entries(type.Children)) return failed;
+  }
+  for (ExportedFunction& function : schema.Functions)
+    if (Status failed = check_nested_entries(function.Parameters)) return failed;
+  return std::nullopt;
+}

@@ -77,12 +77,14 @@ pub struct Holder { a: Outer }
 #[derive(KestrionAvroDecode)]
 pub struct Inner { x: bool }
 )");
-  ASSERT_EQ(w->error, "");
-  EXPECT_EQ(w->type("Holder"), "Holder:Table{a:@Inner}");
-  // Registered under the original name and under the name the field used.
-  ASSERT_EQ(w->schema->Types.size(), 3u);
-  EXPECT_EQ(walk_fixture::show(w->schema->Types[1]), "Inner:Table{x:Boolean<bool>}");
-  EXPECT_EQ(walk_fixture::show(w->schema->Types[2]), "Inner:Table{x:Boolean<bool>}");
+  // Registered under the original name and under the name the field used; the renamed one then
+  // breaks the exported-name rule.
+  std::vector<std::string> keys;
+  for (const RegisteredName& registered : w->context.registered_names) keys.push_back(registered.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Holder", "Inner", "Outer"}));
+  EXPECT_EQ(w->error,
+            "Schema type 'Outer' is exported from lib.rs but renamed from 'Inner'; every schema type must keep its "
+            "exact declaration name");
 }
 
 TEST(Walker, PackageDirectives) {

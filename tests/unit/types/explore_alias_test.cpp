@@ -49,10 +49,11 @@ pub type Mode = Undefined;
 pub type Empty = u8;
 )");
   ASSERT_EQ(w->error, "");
-  // The target is not resolved, so an undefined target does no harm.
-  EXPECT_EQ(w->type("Mode"), "Mode:Enumeration[EnumValues=auto,manual]{auto:Number[Fixed=0] manual:Number[Fixed=1]}");
+  // The target is not resolved, so an undefined target does no harm. The walk drops the
+  // "EnumValues" records once the enumeration defaults are translated.
+  EXPECT_EQ(w->type("Mode"), "Mode:Enumeration{auto:Number[Fixed=0] manual:Number[Fixed=1]}");
   EXPECT_EQ(w->entry("Mode")->DisplayName, "Mode");
-  EXPECT_EQ(w->type("Empty"), "Empty:Enumeration[EnumValues=]");
+  EXPECT_EQ(w->type("Empty"), "Empty:Enumeration");
   EXPECT_EQ(w->log, (std::vector<std::string>{"Found type alias: Mode", "Found type alias: Empty", w->log.back()}));
 }
 

@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct Calendar {
+    #[kestrion_date_only]
+    pub day: String,
+}

@@ -1,0 +1,1 @@
+pub fn render(#[kestrion_formatted_text] count: u32) {}

@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct Item {
+    #[kestrion_unique]
+    pub tags: Vec<String>,
+}
