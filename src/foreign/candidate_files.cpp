@@ -1,5 +1,6 @@
 #include "foreign/candidate_files.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -139,15 +140,18 @@ struct CacheLocations {
 
 CacheLocations find_cache_locations(const CacheHomes& homes) {
   CacheLocations found;
-  auto locate = [](const std::optional<std::string>& base, std::string_view tail, std::optional<std::string>& slot) {
+  // The components are joined one by one, so that each takes the system's separator.
+  auto locate = [](const std::optional<std::string>& base, std::initializer_list<std::string_view> tail,
+                   std::optional<std::string>& slot) {
     if (slot || !base) return;
-    std::string path = join_path(*base, tail);
+    std::string path = *base;
+    for (std::string_view component : tail) path = join_path(path, component);
     if (platform::path_exists(path)) slot = std::move(path);
   };
-  locate(homes.cargo_home, "registry/src", found.registry_sources);
-  locate(homes.cargo_home, "git/checkouts", found.git_checkouts);
-  locate(homes.home, ".cargo/registry/src", found.registry_sources);
-  locate(homes.home, ".cargo/git/checkouts", found.git_checkouts);
+  locate(homes.cargo_home, {"registry", "src"}, found.registry_sources);
+  locate(homes.cargo_home, {"git", "checkouts"}, found.git_checkouts);
+  locate(homes.home, {".cargo", "registry", "src"}, found.registry_sources);
+  locate(homes.home, {".cargo", "git", "checkouts"}, found.git_checkouts);
   return found;
 }
 

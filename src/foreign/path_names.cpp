@@ -1,29 +1,36 @@
 #include "foreign/path_names.h"
 
 #include "base/utf8.h"
+#include "platform/files.h"
 
 namespace {
 
-bool is_separator(char c) { return c == '/'; }
+bool is_separator(char c) { return platform::is_path_separator(c); }
+
+std::size_t last_separator(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i)
+    if (is_separator(path[i - 1])) return i - 1;
+  return std::string_view::npos;
+}
 
 }  // namespace
 
 std::string join_path(std::string_view base, std::string_view entry) {
-  if (base.empty() || (!entry.empty() && is_separator(entry.front()))) return std::string(entry);
+  if (base.empty() || platform::is_absolute_path(entry)) return std::string(entry);
   std::string joined(base);
-  if (!is_separator(joined.back())) joined.push_back('/');
+  if (!is_separator(joined.back())) joined.push_back(platform::preferred_separator());
   joined.append(entry);
   return joined;
 }
 
 std::optional<std::string> parent_path(std::string_view path) {
   while (path.size() > 1 && is_separator(path.back())) path.remove_suffix(1);
-  if (path.empty() || path == "/") return std::nullopt;
-  std::size_t cut = path.find_last_of('/');
+  if (path.empty() || (path.size() == 1 && is_separator(path.front()))) return std::nullopt;
+  std::size_t cut = last_separator(path);
   if (cut == std::string_view::npos) return std::string();
   std::string_view parent = path.substr(0, cut);
   while (!parent.empty() && is_separator(parent.back())) parent.remove_suffix(1);
-  if (parent.empty()) return std::string("/");
+  if (parent.empty()) return std::string(path.substr(0, 1));  // the root
   return std::string(parent);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // Path texts as the candidate search treats them: joined, cut into components, tested for an
 // extension or a prefix, and written in quoted form in log lines. Paths are byte strings; "/" and
-// "\" both separate components where a path is tested as text.
+// "\" both separate components where a path is tested as text. Joining and cutting follow the
+// system's separators ("\" is one on Windows only).
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// `base` joined with `entry`; an absolute `entry` replaces `base`, an empty `base` gives `entry`.
+// `base` joined with `entry` by the system's separator; an absolute `entry` replaces `base`, an
+// empty `base` gives `entry`.
 std::string join_path(std::string_view base, std::string_view entry);
 
 // The path without its last component: "src/lib.rs" -> "src", "lib.rs" -> "" (the current

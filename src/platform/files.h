@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,10 @@ std::optional<std::string> canonical_path(const std::string& path);
 
 // Whether `c` separates path components: '/' everywhere, '\' too on Windows.
 bool is_path_separator(char c);
+// The separator the system writes when it joins paths: '/', or '\' on Windows.
+char preferred_separator();
+// Whether the path text is absolute: it starts with a separator, or on Windows with a drive ("C:").
+bool is_absolute_path(std::string_view path);
 
 struct FileContents {
   std::string bytes;

@@ -64,13 +64,21 @@ fi
   echo $? >"$work/status"
 )
 
-# Only an output that holds the path goes through the shell's text replacement.
+# Only an output that holds the path goes through the shell's text replacement. Under Wine the
+# program sees the directory as Z:\... and quoted log paths double each backslash.
+case_forms=("$case_dir")
+if [[ ${KAS_PLATFORM-} == wine ]]; then
+  windows_dir="Z:${case_dir//\//\\}"
+  case_forms=("${windows_dir//\\/\\\\}" "$windows_dir" "$case_dir")
+fi
 for stream in stdout stderr; do
-  if grep -qF -- "$case_dir" "$work/$stream"; then
-    content=$(cat "$work/$stream"; printf x)
-    content=${content%x}
-    printf '%s' "${content//"$case_dir"/'$CASE'}" >"$work/$stream"
-  fi
+  for form in "${case_forms[@]}"; do
+    if grep -qF -- "$form" "$work/$stream"; then
+      content=$(cat "$work/$stream"; printf x)
+      content=${content%x}
+      printf '%s' "${content//"$form"/'$CASE'}" >"$work/$stream"
+    fi
+  done
 done
 
 if ((accept)); then

@@ -62,6 +62,9 @@ TEST(CandidateFiles, NoProjectRootGivesAnEmptyList) {
 }
 
 TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the tree holds symbolic links, which Windows makes only with privileges";
+#endif
   TempTree tree;
   tree.file("app/Cargo.toml",
             "[workspace]\n[dependencies]\nshared = { path = \"../shared\" }\nnotes = { path = \"notes.txt\" }\n");
@@ -84,18 +87,18 @@ TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
 #endif
 
   Walked walked = walk(tree.path("app/src/lib.rs"));
-  const std::string shared = tree.path("app") + "/../shared";
+  const std::string shared = join_path(tree.path("app"), "../shared");
   EXPECT_EQ(walked.sorted_files(),
-            (std::vector<std::string>{shared + "/src/s.rs", tree.path("app/.\xff/odd.rs"), tree.path("app/linked.rs"),
+            (std::vector<std::string>{join_path(join_path(shared, "src"), "s.rs"), tree.path("app/.\xff/odd.rs"), tree.path("app/linked.rs"),
                                       tree.path("app/member/deep/d.rs"), tree.path("app/member/src/m.rs"),
                                       tree.path("app/src/lib.rs")}));
   EXPECT_EQ(walked.package_of(tree.path("app/src/lib.rs")), "local");
   EXPECT_EQ(walked.package_of(tree.path("app/linked.rs")), "local");
   EXPECT_EQ(walked.package_of(tree.path("app/member/src/m.rs")), "member-crate");
   EXPECT_EQ(walked.package_of(tree.path("app/member/deep/d.rs")), "member-crate");
-  EXPECT_EQ(walked.package_of(shared + "/src/s.rs"), "shared-lib");
+  EXPECT_EQ(walked.package_of(join_path(join_path(shared, "src"), "s.rs")), "shared-lib");
   // The path dependency, pushed last, is walked before the project's subdirectories.
-  EXPECT_LT(walked.position(shared + "/src/s.rs"), walked.position(tree.path("app/src/lib.rs")));
+  EXPECT_LT(walked.position(join_path(join_path(shared, "src"), "s.rs")), walked.position(tree.path("app/src/lib.rs")));
 
   EXPECT_TRUE(walked.logged("[DEBUG] populate_candidate_files: project_root = " + quoted_path(tree.path("app"))));
   EXPECT_TRUE(walked.logged("[DEBUG] get_path_dependencies: found path entry = \"notes.txt\", absolute path = " +
@@ -105,7 +108,7 @@ TEST(CandidateFiles, ProjectMembersPathDependenciesAndLinks) {
   EXPECT_TRUE(walked.logged("[DEBUG] populate_candidate_files: Cargo.toml in " + quoted_path(tree.path("app")) +
                             " has path dependencies = [" + quoted_path(shared) + "]"));
   EXPECT_TRUE(walked.logged("[DEBUG] populate_candidate_files: Cargo.toml in " + quoted_path(shared) +
-                            " has path dependencies = [" + quoted_path(shared + "/../app") + "]"));
+                            " has path dependencies = [" + quoted_path(join_path(shared, "../app")) + "]"));
   EXPECT_EQ(std::count_if(walked.log.begin(), walked.log.end(),
                           [](const std::string& line) { return line.find("visiting directory") != std::string::npos; }),
             8);  // app, shared, shared/src, .\xff, member, member/deep, member/src, src; nothing twice
@@ -126,6 +129,9 @@ TEST(CandidateFiles, UnreadableManifestStillListsItsDirectory) {
 }
 
 TEST(CandidateFiles, CachedPackagesInLockOrder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the tree holds symbolic links, which Windows makes only with privileges";
+#endif
   TempTree tree;
   tree.file("app/Cargo.toml", "[package]\nname = \"demo\"\n");
   tree.file("app/src/lib.rs");

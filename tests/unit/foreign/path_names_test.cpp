@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "foreign/crate_filter.h"
+#include "platform/files.h"
 
 namespace {
 
 TEST(PathNames, JoinAndParent) {
-  EXPECT_EQ(join_path("/a/b", "../c"), "/a/b/../c");
+  const std::string s(1, platform::preferred_separator());  // '/', or '\\' on Windows
+  EXPECT_EQ(join_path("/a/b", "../c"), "/a/b" + s + "../c");
   EXPECT_EQ(join_path("/a/b/", "c"), "/a/b/c");
   EXPECT_EQ(join_path("/a/b", "/abs"), "/abs");
   EXPECT_EQ(join_path("", "Cargo.toml"), "Cargo.toml");

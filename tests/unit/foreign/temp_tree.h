@@ -26,7 +26,8 @@ class TempTree {
   TempTree& operator=(const TempTree&) = delete;
 
   std::string path(const std::string& relative = "") const {
-    return relative.empty() ? root_.string() : (root_ / relative).string();
+    // Written with the system's separators, as the walk joins them.
+    return relative.empty() ? root_.string() : (root_ / std::filesystem::path(relative).make_preferred()).string();
   }
   void file(const std::string& relative, const std::string& content = "") const {
     std::filesystem::create_directories((root_ / relative).parent_path());
