@@ -5,35 +5,32 @@
 #include <string_view>
 
 #include "model/record_names.h"
+#include "model/walk_entries.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 3> kChartRecords = {record::Chart, record::ChartChannel, record::ChartScale};
 
-// Appends `root` and its descendants in pre-order. Inline trees nest as deep as the App's types, so
-// the entries wait on an explicit stack.
-void append_tree(const TypeEntry& root, std::vector<const TypeEntry*>& entries) {
-  std::vector<const TypeEntry*> pending = {&root};
-  while (!pending.empty()) {
-    const TypeEntry* entry = pending.back();
-    pending.pop_back();
-    entries.push_back(entry);
-    for (auto child = entry->Children.rbegin(); child != entry->Children.rend(); ++child) pending.push_back(&*child);
-  }
+// Appends the entries of `roots` and their descendants in pre-order.
+void append_trees(const std::vector<TypeEntry>& roots, std::vector<const TypeEntry*>& entries) {
+  (void)walk_entries(roots, [&entries](const TypeEntry& entry) -> Status {
+    entries.push_back(&entry);
+    return std::nullopt;
+  });
 }
 
 }  // namespace
 
 Result<std::vector<const TypeEntry*>> collect_chart_entries(const Schema& schema) {
   std::vector<const TypeEntry*> entries;
-  for (const TypeEntry& type : schema.Types) append_tree(type, entries);
+  append_trees(schema.Types, entries);
   for (const ExportedFunction& function : schema.Functions) {
     for (const Attribute& attribute : function.Attributes) {
       for (std::string_view name : kChartRecords)
         if (attribute.Name == name)
           return make_error(attribute.Name + " cannot be applied to function '" + function.NativeName + "'");
     }
-    for (const TypeEntry& parameter : function.Parameters) append_tree(parameter, entries);
+    append_trees(function.Parameters, entries);
   }
   return entries;
 }

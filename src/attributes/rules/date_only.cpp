@@ -5,6 +5,7 @@
 
 #include "model/record_names.h"
 #include "model/resolve_entry.h"
+#include "model/walk_entries.h"
 
 namespace {
 
@@ -68,13 +69,5 @@ bool is_calendar_date(std::string_view value) {
 
 Status check_date_only(const std::vector<TypeEntry>& types, const std::vector<TypeEntry>& nodes) {
   const TypesByName by_name = index_types(types);
-  std::vector<const TypeEntry*> pending;
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) pending.push_back(&*node);
-  while (!pending.empty()) {
-    const TypeEntry& node = *pending.back();
-    pending.pop_back();
-    if (Status failed = check_node(by_name, node)) return failed;
-    for (auto child = node.Children.rbegin(); child != node.Children.rend(); ++child) pending.push_back(&*child);
-  }
-  return std::nullopt;
+  return walk_entries(nodes, [&by_name](const TypeEntry& node) { return check_node(by_name, node); });
 }

@@ -6,6 +6,7 @@
 #include "base/unicode.h"
 #include "model/record_names.h"
 #include "package/rules/developer_package.h"
+#include "model/walk_entries.h"
 
 namespace {
 
@@ -49,18 +50,13 @@ Status check_declaration(const TypeEntry& type, const std::optional<std::string>
 // Below a published type nothing may declare a schema of its own; every ForeignSchema is emptied
 // on the way down.
 Status check_nested_entries(std::vector<TypeEntry>& entries) {
-  std::vector<TypeEntry*> pending;
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) pending.push_back(&*entry);
-  while (!pending.empty()) {
-    TypeEntry& entry = *pending.back();
-    pending.pop_back();
+  return walk_entries(entries, [](TypeEntry& entry) -> Status {
     if (has_attribute(entry.Attributes, record::ForeignTypeSchema))
       return make_error("ForeignTypeSchema may only be declared on a published named type, not on '" +
                         (entry.NativeName.empty() ? std::string("<anonymous>") : entry.NativeName) + "'");
     entry.ForeignSchema.clear();
-    for (auto child = entry.Children.rbegin(); child != entry.Children.rend(); ++child) pending.push_back(&*child);
-  }
-  return std::nullopt;
+    return std::nullopt;
+  });
 }
 
 }  // namespace
