@@ -24,3 +24,9 @@ std::string literal_or_text(std::string_view t);
 // The canonical text of a scale's number value (min, max, mid): whitespace removed anywhere, leading
 // and trailing zeros dropped, exponent normalised ("1E+03" -> "1e3", "- .5" -> "-0.5", "-0.0" -> "0").
 Result<std::string> canonical_scale_number(std::string_view v);
+
+// The value of a decimal number text ("-1.5e3", "+2"); nothing when the whole text is not one.
+// Read with strtod, which every standard library offers for floating point (from_chars is not
+// everywhere), in the "C" locale the program never leaves: an overflow gives infinity, an
+// underflow zero or the nearest subnormal, as Rust's parse.
+std::optional<double> decimal_value(std::string_view text);

@@ -52,18 +52,31 @@ std::optional<DecimalParts> split_decimal(std::string_view s) {
 
 bool all_zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
+}  // namespace
+
+std::optional<double> decimal_value(std::string_view text) {
+  // strtod skips leading white space and reads hexadecimal, "inf" and "nan": none is a decimal text.
+  if (text.empty() || !(text.front() == '+' || text.front() == '-' || text.front() == '.' ||
+                        (text.front() >= '0' && text.front() <= '9')))
+    return std::nullopt;
+  for (char c : text)
+    if (c == 'x' || c == 'X' || c == 'n' || c == 'N' || c == 'i' || c == 'I') return std::nullopt;
+  const std::string terminated(text);
+  char* end = nullptr;
+  const double value = std::strtod(terminated.c_str(), &end);
+  if (end != terminated.c_str() + terminated.size()) return std::nullopt;
+  return value;
+}
+
+namespace {
+
 enum class Value { Zero, NonZero, NotFinite };
 
 Value classify(std::string_view s, const DecimalParts& parts) {
   if (all_zero(parts.integer) && all_zero(parts.fraction)) return Value::Zero;
-  // strtod rather than from_chars: not every standard library converts floating-point numbers with
-  // from_chars. The text is a plain decimal number here and the program never changes the "C"
-  // locale. An overflow gives infinity, an underflow zero or the nearest subnormal, as Rust's parse.
-  const std::string text(s);
-  char* end = nullptr;
-  const double d = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(d)) return Value::NotFinite;
-  return d == 0 ? Value::Zero : Value::NonZero;
+  const std::optional<double> d = decimal_value(s);
+  if (!d || !std::isfinite(*d)) return Value::NotFinite;
+  return *d == 0 ? Value::Zero : Value::NonZero;
 }
 
 std::string lowered(std::string_view s) {

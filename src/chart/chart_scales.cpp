@@ -1,10 +1,10 @@
 #include "chart/chart_scales.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 
+#include "attributes/chart_arguments.h"
 #include "chart/chart_roles.h"
 
 using namespace chart_roles;
@@ -24,16 +24,11 @@ bool is_one_of(std::string_view st, std::initializer_list<std::string_view> type
 }
 
 // A stored scale number: the attribute reader keeps only canonical, finite decimal texts, which
-// all read back. A leading '+' is kept in them but is no syntax of from_chars.
+// all read back.
 std::optional<double> scale_number(const OrderedStrings& scale, std::string_view key) {
   const std::string* text = scale.find(key);
   if (text == nullptr) return std::nullopt;
-  std::string_view digits = *text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  double value = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
+  return decimal_value(*text);
 }
 
 // The one scale-bearing role the scale serves; its error when there is none or it is secondary.
