@@ -3,17 +3,19 @@
 # and runs each for SECONDS, printing its executions. Exits non-zero on any finding; the input that
 # found it is left in build-fuzz/findings/.
 #
-#   tools/fuzz.sh SECONDS [TARGET...]     targets: front_end whole_run arguments (default: all)
+#   tools/fuzz.sh SECONDS [TARGET...]     targets: front_end whole_run arguments readers (default: all)
 #
-# Seeds: the end-to-end cases' root files and, when the corpus of real crates is installed
-# (/usr/share/cargo/registry, see ../shared/corpus), a sample of its files. Each target keeps its
-# corpus in build-fuzz/corpus/<target>, so later runs go on from where earlier ones stopped.
+# Seeds: the end-to-end cases' root files (for readers: their Cargo.toml and Cargo.lock files) and,
+# when the corpus of real crates is installed (/usr/share/cargo/registry, see ../shared/corpus), a
+# sample of its files. The readers take the manifest dictionary, the others the Rust one. Each
+# target keeps its corpus in build-fuzz/corpus/<target>, so later runs go on from where earlier ones
+# stopped.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(front_end whole_run arguments)
+((${#targets[@]})) || targets=(front_end whole_run arguments readers)
 
 cmake --workflow --preset fuzz >/dev/null || { echo "fuzz build failed"; exit 2; }
 
@@ -25,6 +27,16 @@ seed_front_end() {
   if [[ -d /usr/share/cargo/registry ]]; then
     find -L /usr/share/cargo/registry -name '*.rs' -size -64k 2>/dev/null | sort | awk 'NR % 25 == 0' |
       while read -r f; do cp "$f" "$dir/corpus_$(echo "$f" | md5sum | cut -c1-12).rs"; done
+  fi
+}
+seed_readers() {
+  local dir=$1
+  find tests/e2e \( -name Cargo.toml -o -name Cargo.lock \) -type f | while read -r f; do
+    cp "$f" "$dir/e2e_$(echo "$f" | md5sum | cut -c1-12)"
+  done
+  if [[ -d /usr/share/cargo/registry ]]; then
+    find -L /usr/share/cargo/registry -maxdepth 2 \( -name Cargo.toml -o -name Cargo.lock \) -size -64k 2>/dev/null |
+      sort | awk 'NR % 10 == 0' | while read -r f; do cp "$f" "$dir/corpus_$(echo "$f" | md5sum | cut -c1-12)"; done
   fi
 }
 seed_arguments() {
@@ -45,11 +57,14 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     case $target in
       arguments) seed_arguments "$corpus" ;;
+      readers) seed_readers "$corpus" ;;
       *) seed_front_end "$corpus" ;;
     esac
   fi
   log=$build/$target.log
-  "$build/fuzz/${target}_fuzzer" "$corpus" -dict=fuzz/rust.dict -max_total_time="$seconds" -timeout=20 \
+  dict=fuzz/rust.dict
+  [[ $target == readers ]] && dict=fuzz/manifest.dict
+  "$build/fuzz/${target}_fuzzer" "$corpus" -dict="$dict" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/findings/${target}-" \
     >"$log" 2>&1
   result=$?

@@ -83,7 +83,7 @@ std::optional<std::string> canonical_path(const std::string& path) {
 std::optional<std::string> read_text_file(const std::string& path) {
   if (!is_regular_file(path)) return std::nullopt;
   FileContents contents = read_file(path);
-  if (contents.error != 0 || !text::is_valid_utf8(contents.bytes)) return std::nullopt;
+  if (contents.error != 0 || contents.not_regular_file || !text::is_valid_utf8(contents.bytes)) return std::nullopt;
   return std::move(contents.bytes);
 }
 

@@ -2,7 +2,7 @@
 // The file system as the program sees it: whole-file reads, directory listings, the kinds of paths
 // and canonical paths. Paths are texts: bytes on POSIX systems, UTF-8 on Windows (converted to the
 // system's UTF-16 at the call); an empty path means the current directory. Nothing here throws,
-// and nothing opens a path that is not a regular file, so a FIFO or a device in a walked tree can
+// and nothing reads from a path that is not a regular file, so a FIFO or a device in a walked tree can
 // never block the run.
 //
 // Symbolic links are followed: a link to a directory is a directory, a link to a regular file a
@@ -48,9 +48,13 @@ bool is_absolute_path(std::string_view path);
 struct FileContents {
   std::string bytes;
   int error = 0;  // non-zero when the read failed: the code for `os_error_text`
+  // Opened, but a FIFO, a device or a socket: never read, since reading could wait forever for a
+  // writer or never reach an end. `bytes` is empty and `error` zero.
+  bool not_regular_file = false;
 };
 
-// The whole file, whatever it is (the root file named on the command line).
+// The whole file (the root file named on the command line). A directory fails with the system's
+// own error; anything else that is not a regular file is refused as `not_regular_file`.
 FileContents read_file(const std::string& path);
 
 // The whole content of a regular file, which must be valid UTF-8; nothing otherwise.

@@ -2,13 +2,18 @@
 
 #include <string_view>
 
+#include "base/unicode.h"
 #include "model/record_names.h"
 
 namespace {
 
-std::string_view last_segment(std::string_view path) {
+// The type a "ProtocolSchema" value names. A parameter's value keeps the attribute rendering's
+// spaces ("crate :: proto :: Commands"); only the values in the type trees are cut down to a name
+// beforehand, so the lookup goes by the path with white space removed, as every lookup of a path.
+std::string protocol_name(std::string_view value) {
+  std::string path = text::remove_white_space(value);
   const std::size_t separator = path.rfind("::");
-  return separator == std::string_view::npos ? path : path.substr(separator + 2);
+  return separator == std::string::npos ? path : path.substr(separator + 2);
 }
 
 const TypeEntry* find_protocol_type(const std::vector<TypeEntry>& types, std::string_view name,
@@ -25,7 +30,7 @@ const TypeEntry* find_protocol_type(const std::vector<TypeEntry>& types, std::st
 void collect_from(const std::vector<TypeEntry>& types, const TypeEntry& entry, EndpointProtocols& protocols) {
   const Attribute* schema = find_attribute(entry.Attributes, record::ProtocolSchema);
   if (schema != nullptr && has_attribute(entry.Attributes, record::EndpointServer)) {
-    if (const TypeEntry* type = find_protocol_type(types, last_segment(schema->Value), entry.ForeignSchema))
+    if (const TypeEntry* type = find_protocol_type(types, protocol_name(schema->Value), entry.ForeignSchema))
       protocols.emplace(type->NativeName, type->ForeignSchema);
   }
   for (const TypeEntry& child : entry.Children) collect_from(types, child, protocols);

@@ -11,6 +11,9 @@
 # lines of the case's `args` file (one argument per line; an empty file means none), or `src/lib.rs`.
 # The case directory's absolute path, which log lines of a project walk show, is written as $CASE in
 # the outputs, so that the expected files hold wherever the repository lies.
+# A case whose inputs git cannot hold (a FIFO, a link made at run time, a file of many megabytes)
+# has a `setup` script: it runs with bash in a scratch copy of the case directory, which the binary
+# then runs in (and which $CASE stands for); the expected files stay in the case directory.
 # With --accept the outputs are written as the case's expected files instead of compared: use it
 # only after checking the output by hand.
 #
@@ -41,13 +44,21 @@ if [[ -f $case_dir/args ]]; then
   while IFS= read -r line || [[ -n $line ]]; do args+=("$line"); done <"$case_dir/args"
 fi
 
+run_dir=$case_dir
+if [[ -f $case_dir/setup ]]; then
+  run_dir=$work/case
+  cp -R "$case_dir" "$run_dir"
+  run_dir=$(realpath "$run_dir")
+  (cd "$run_dir" && bash ./setup) || { echo "$case_dir/setup failed"; exit 2; }
+fi
+
 home="$work/home"
 cargo_home=
 if [[ -f $case_dir/env ]]; then
   while IFS= read -r line || [[ -n $line ]]; do
     [[ -z $line ]] && continue
     value=${line#*=}
-    [[ $value == /* ]] || value=$case_dir/$value
+    [[ $value == /* ]] || value=$run_dir/$value
     case ${line%%=*} in
       HOME) home=$value ;;
       CARGO_HOME) cargo_home=$value ;;
@@ -57,7 +68,7 @@ if [[ -f $case_dir/env ]]; then
 fi
 
 (
-  cd "$case_dir" || exit 125
+  cd "$run_dir" || exit 125
   unset CARGO_HOME CLICOLOR_FORCE
   [[ -n $cargo_home ]] && export CARGO_HOME=$cargo_home
   HOME="$home" ${KAS_EMULATOR:+"$KAS_EMULATOR"} "$binary" "${args[@]}" >"$work/stdout" 2>"$work/stderr"
@@ -66,10 +77,10 @@ fi
 
 # Only an output that holds the path goes through the shell's text replacement. Under Wine the
 # program sees the directory as Z:\... and quoted log paths double each backslash.
-case_forms=("$case_dir")
+case_forms=("$run_dir")
 if [[ ${KAS_PLATFORM-} == wine ]]; then
-  windows_dir="Z:${case_dir//\//\\}"
-  case_forms=("${windows_dir//\\/\\\\}" "$windows_dir" "$case_dir")
+  windows_dir="Z:${run_dir//\//\\}"
+  case_forms=("${windows_dir//\\/\\\\}" "$windows_dir" "$run_dir")
 fi
 for stream in stdout stderr; do
   for form in "${case_forms[@]}"; do

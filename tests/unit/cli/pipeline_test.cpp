@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "cli/envelope.h"
 #include "cli/generate.h"
@@ -52,6 +59,42 @@ TEST(ReadSourceFile, FailuresUseTheOsTextInRustForm) {
   ASSERT_FALSE(invalid.ok());
   EXPECT_EQ(invalid.error().message, "Failed to read file 'bad.rs': stream did not contain valid UTF-8");
 }
+
+#ifndef _WIN32
+// The root file in each form that is not a readable regular file; none may block the run. A FIFO
+// without a writer and a device are refused before anything is read.
+TEST(ReadSourceFile, RootFileThatIsNoRegularFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kas_pipeline_forms";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.rs").c_str(), 0600), 0);
+  std::filesystem::create_symlink("missing.rs", dir / "dangling.rs");
+  std::filesystem::create_symlink("loop.rs", dir / "loop.rs");
+  std::ofstream(dir / "empty.rs").flush();
+  struct FormCase {
+    std::string path;
+    std::optional<std::string> failure;  // the text after "Failed to read file 'shown': "; none: read
+  };
+  const std::vector<FormCase> cases = {
+      {(dir / "fifo.rs").string(), "not a regular file"},
+      {"/dev/null", "not a regular file"},
+      {(dir / "dangling.rs").string(), platform::os_error_text(ENOENT)},
+      {(dir / "loop.rs").string(), platform::os_error_text(ELOOP)},
+      {(dir / "empty.rs").string(), std::nullopt},
+  };
+  for (const FormCase& c : cases) {
+    auto result = read_source_file(c.path, "shown");
+    if (c.failure) {
+      ASSERT_FALSE(result.ok()) << c.path;
+      EXPECT_EQ(result.error().message, "Failed to read file 'shown': " + *c.failure);
+    } else {
+      ASSERT_TRUE(result.ok()) << c.path;
+      EXPECT_EQ(result.value(), "");
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(Generate, PathTextIsLossyAndParseErrorsPassUnchanged) {
   auto missing = generate("/nonexistent/\xff.rs");

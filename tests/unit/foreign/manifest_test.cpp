@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "temp_tree.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -90,6 +95,57 @@ TEST(Manifest, FilesThatCannotBeReadYieldNothing) {
   EXPECT_EQ(read_package_name(tree.path("missing/Cargo.toml")), std::nullopt);
   EXPECT_EQ(read_path_dependencies(tree.path("missing/Cargo.toml")), std::nullopt);
   EXPECT_TRUE(read_lock_packages(tree.path("dir/Cargo.toml")).empty());
+}
+
+// Each way an input file of the search in other crates can fail to be a readable text, given to
+// every reader at once: Cargo.toml, Cargo.lock and a candidate source file of one project are all
+// of that form. None of them is an error, and none may block: a FIFO is never opened for reading.
+TEST(Manifest, EveryUnreadableFormOfEveryInputYieldsNothing) {
+  enum class Form { NotUtf8, Empty, Directory, Fifo, DanglingLink, LinkLoop };
+  struct FormCase {
+    const char* name;
+    Form form;
+  };
+  const std::vector<FormCase> cases = {
+      {"not_utf8", Form::NotUtf8}, {"empty", Form::Empty},           {"directory", Form::Directory},
+      {"fifo", Form::Fifo},        {"dangling", Form::DanglingLink}, {"loop", Form::LinkLoop},
+  };
+  temp_tree::TempTree tree;
+  for (const FormCase& c : cases) {
+    const std::string project = c.name;
+    auto make = [&](const std::string& file, const std::string& text) {
+      const std::string relative = project + "/" + file;
+      switch (c.form) {
+        case Form::NotUtf8: tree.file(relative, text + "# \xc3\x28\n"); break;
+        case Form::Empty: tree.file(relative, ""); break;
+        case Form::Directory: tree.directory(relative); break;
+        case Form::Fifo:
+#if defined(__unix__) || defined(__APPLE__)
+          tree.directory(project + "/src");
+          ASSERT_EQ(mkfifo(tree.path(relative).c_str(), 0600), 0);
+#endif
+          break;
+        case Form::DanglingLink: tree.link(relative, "missing"); break;
+        case Form::LinkLoop: tree.link(relative, file.substr(file.rfind('/') + 1)); break;
+      }
+    };
+    make("Cargo.toml", "[package]\nname = \"app\"\n[dependencies]\nx = { path = \"../x\" }\n");
+    make("Cargo.lock", "[[package]]\nname = \"x\"\nversion = \"1.0.0\"\nsource = \"registry+x\"\n");
+    make("src/lib.rs", "pub struct Gauge;\n");
+#if !defined(__unix__) && !defined(__APPLE__)
+    if (c.form == Form::Fifo) continue;
+#endif
+    SCOPED_TRACE(c.name);
+    const bool empty = c.form == Form::Empty;
+    EXPECT_EQ(read_package_name(tree.path(project + "/Cargo.toml")), std::nullopt);
+    EXPECT_EQ(read_crate_name(tree.path(project + "/src/lib.rs")), std::nullopt);
+    // An empty manifest is read and holds no entry; the others are not read at all.
+    EXPECT_EQ(read_path_dependencies(tree.path(project + "/Cargo.toml")),
+              empty ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt);
+    EXPECT_TRUE(read_lock_packages(tree.path(project + "/Cargo.lock")).empty());
+    EXPECT_EQ(platform::read_text_file(tree.path(project + "/src/lib.rs")),
+              empty ? std::optional<std::string>("") : std::nullopt);
+  }
 }
 
 TEST(Manifest, CrateNameOfTheNearestManifestOnly) {

@@ -43,8 +43,10 @@ TEST(EndpointProtocols, ServersNameTheirProtocolByLastSegment) {
                        {endpoint("control", "crate::proto::Commands", true), endpoint("client", "Events", false),
                         endpoint("missing", "Nowhere", true)}),
                   node("Commands", "Union"), node("Events", "Union"), node("Status", "Union")};
-  schema.Functions = {function("run", {endpoint("server", "Status", true)})};
-  EXPECT_EQ(collect(schema), (EndpointProtocols{{"Commands", ""}, {"Status", ""}}));
+  schema.Functions = {function("run", {endpoint("server", "Status", true)}),
+                      // a parameter's value keeps the rendering's spaces: the lookup drops them
+                      function("serve", {endpoint("lamp", "crate :: proto :: Events", true)})};
+  EXPECT_EQ(collect(schema), (EndpointProtocols{{"Commands", ""}, {"Status", ""}, {"Events", ""}}));
 
   // Without "ProtocolSchema" there is nothing to collect; a value without "::" is the name itself.
   Schema bare;

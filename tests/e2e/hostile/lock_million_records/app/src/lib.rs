@@ -1,0 +1,6 @@
+use acme_units::Meters;
+
+#[derive(KestrionAvroDecode)]
+pub struct Trip {
+    pub length: Meters,
+}

@@ -1,0 +1,4 @@
+#[derive(KestrionAvroDecode)]
+pub struct Gauge {
+    pub level: u8,
+}

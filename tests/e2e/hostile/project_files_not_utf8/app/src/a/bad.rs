@@ -1,0 +1,5 @@
+#[derive(KestrionAvroDecode)]
+pub struct Gauge {
+    pub level: u8,
+}
+// Ã(

@@ -1,0 +1,8 @@
+/*
+ * A gauge after a hundred megabytes of comments.
+ */
+#[derive(KestrionAvroDecode)]
+pub struct Gauge {
+    /// Level
+    pub level: u8,
+}
