@@ -107,8 +107,10 @@ TEST(Manifest, EveryUnreadableFormOfEveryInputYieldsNothing) {
     Form form;
   };
   const std::vector<FormCase> cases = {
-      {"not_utf8", Form::NotUtf8}, {"empty", Form::Empty},           {"directory", Form::Directory},
+      {"not_utf8", Form::NotUtf8}, {"empty", Form::Empty}, {"directory", Form::Directory},
+#ifndef _WIN32  // FIFOs and symbolic links (the latter need privileges there) are POSIX forms
       {"fifo", Form::Fifo},        {"dangling", Form::DanglingLink}, {"loop", Form::LinkLoop},
+#endif
   };
   temp_tree::TempTree tree;
   for (const FormCase& c : cases) {
