@@ -49,7 +49,7 @@ const Package& package() {
     if (!schema) std::abort();
     p->schema = std::move(*schema);
     p->texts.schema = std::move(context.schema_text);
-    p->texts.document = *write_document(build_document(p->schema, p->file));
+    p->texts.document = *write_document(build_document(p->schema));
     return p;
   }();
   return *built;
@@ -63,7 +63,7 @@ void BM_WriteSchema(benchmark::State& state) {
 
 void BM_BuildAndWriteDocument(benchmark::State& state) {
   const Package& p = package();
-  for (auto _ : state) benchmark::DoNotOptimize(write_document(build_document(p.schema, p.file)));
+  for (auto _ : state) benchmark::DoNotOptimize(write_document(build_document(p.schema)));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.texts.document.size()));
 }
 

@@ -75,7 +75,14 @@ std::size_t valid_utf8_prefix(std::string_view s) {
   std::size_t i = 0;
   const std::size_t n = s.size();
   while (i < n) {
-    // Skip ASCII eight bytes at a time: source text is mostly ASCII.
+    // Skip ASCII 32 and then eight bytes at a time: source text and log lines are mostly ASCII,
+    // and the schema's log line alone is tens of megabytes.
+    while (i + 32 <= n) {
+      std::uint64_t words[4];
+      std::memcpy(words, s.data() + i, 32);
+      if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0) break;
+      i += 32;
+    }
     while (i + 8 <= n) {
       std::uint64_t word;
       std::memcpy(&word, s.data() + i, 8);

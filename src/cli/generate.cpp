@@ -1,5 +1,7 @@
 #include "cli/generate.h"
 
+#include <utility>
+
 #include "cli/read_source_file.h"
 #include "model/document_builder.h"
 #include "model/document_writer.h"
@@ -10,26 +12,41 @@
 #include "base/utf8.h"
 #include "types/builtin_types.h"
 
+namespace {
+
+// Parses and walks the root file. The syntax tree, the source text and the walk's state (the
+// registry's keys, the parsed candidate files) end here: nothing after the walk reads them, and
+// the texts written next are the run's largest.
+Result<Schema> build_schema(const std::string& path_text, std::string source) {
+  syntax::ParsedFile parsed;
+  std::string normalised = normalise_source(source);
+  std::string().swap(source);
+  // The parser's message reaches the user as it is: no file name, line or column.
+  if (auto error = syntax::parse_file(std::move(normalised), parsed)) return make_error(error->message);
+
+  WalkContext context;
+  context.entry_path = path_text;
+  context.builtins = build_builtin_type_table();
+  return build_package_schema(context, parsed);
+}
+
+}  // namespace
+
 Result<GeneratedTexts> generate(const std::string& path) {
   const std::string path_text = text::decode_utf8_lossy(path);
   Result<std::string> source = read_source_file(path, path_text);
   if (!source) return std::move(source).error();
 
-  syntax::ParsedFile parsed;
-  // The parser's message reaches the user as it is: no file name, line or column.
-  if (auto error = syntax::parse_file(normalise_source(*source), parsed)) return make_error(error->message);
-
-  WalkContext context;
-  context.entry_path = path_text;
-  context.builtins = build_builtin_type_table();
-  Result<Schema> schema = walk_package(context, parsed);
+  Result<Schema> schema = build_schema(path_text, std::move(source).value());
   if (!schema) return std::move(schema).error();
 
   GeneratedTexts texts;
-  // The walk has written the schema text for its log already.
-  texts.schema = std::move(context.schema_text);
-  Result<std::string> document = write_document(build_document(*schema));
-  if (!document) return std::move(document).error();
-  texts.document = std::move(*document);
+  texts.schema = log_schema_text(*schema);
+  Document document = build_document(*schema);
+  // The records are done with once the document holds what it needs of them.
+  *schema = Schema{};
+  Result<std::string> written = write_document(document);
+  if (!written) return std::move(written).error();
+  texts.document = std::move(*written);
   return texts;
 }

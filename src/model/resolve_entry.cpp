@@ -27,7 +27,7 @@ const TypeEntry& resolve_entry(const TypesByName& types, const TypeEntry& entry)
   const TypeEntry* current = &entry;
   std::set<std::pair<std::string_view, std::string_view>> followed;
   while (!current->BuiltinType) {
-    if (!followed.emplace(current->Type, current->ForeignSchema).second) break;
+    if (!followed.emplace(current->Type, current->ForeignSchema.get()).second) break;
     const TypeEntry* next = find_referenced_type(types, *current);
     if (next == nullptr) break;
     current = next;

@@ -31,7 +31,7 @@ void write_entry(Json& json, const TypeEntry& entry) {
   json.end_array();
   write_attributes(json, entry.Attributes);
   json.member("NativeType", entry.NativeType);
-  if (!entry.ForeignSchema.empty()) json.member("ForeignSchema", entry.ForeignSchema);
+  if (!entry.ForeignSchema.empty()) json.member("ForeignSchema", entry.ForeignSchema.get());
   json.end_object();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/attribute.h"
+#include "model/out_of_line.h"
 
 // Text to text, kept in first-insertion order so that two runs on one input write the same bytes.
 // Keys are unique: inserting an existing key replaces its value in place.
@@ -26,20 +27,22 @@ struct OrderedStrings {
 // Extra document members, iterated in ascending byte order of their keys.
 using PropertyMap = std::map<std::string, std::string, std::less<>>;
 
+// The members that most entries leave empty are kept out of line (see `OutOfLine`): a large
+// schema holds hundreds of thousands of entries.
 struct TypeEntry {
   std::int32_t ID = 0;
+  bool BuiltinType = false;
   std::string NativeName;
   std::string Type;
-  bool BuiltinType = false;
   std::vector<TypeEntry> Children;
   AttributeList Attributes;
   std::string NativeType;
-  std::string ForeignSchema;  // written only when not empty; emptied before the schema is written
+  OutOfLine<std::string> ForeignSchema;  // written only when not empty; emptied before the schema is written
   // Document-only members.
   std::string DisplayName;
   std::string Description;
-  OrderedStrings Strings;
-  PropertyMap DocumentProperties;
+  OutOfLine<OrderedStrings> Strings;
+  OutOfLine<PropertyMap> DocumentProperties;
 
   bool operator==(const TypeEntry&) const = default;
 };

@@ -147,7 +147,7 @@ Status run_schema_rules(WalkContext& context, const syntax::ParsedFile& file, Sc
 
 }  // namespace
 
-Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file) {
+Result<Schema> build_package_schema(WalkContext& context, const syntax::ParsedFile& file) {
   collect_reexports(file.file, context.reexports);
 
   Result<std::vector<ExportedFunction>> functions = visit_items(context, file);
@@ -165,11 +165,21 @@ Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file
   if (Status failed = run_schema_rules(context, file, schema)) return std::move(*failed);
 
   rewrite_external_types(schema);
+  return schema;
+}
+
+std::string log_schema_text(const Schema& schema) {
   // The text is written once, under the log line's heading, which is cut off after logging: the
   // text can be tens of megabytes.
   constexpr std::string_view kHeading = "Schema JSON:\n";
-  context.schema_text = write_schema(schema, kHeading);
-  log_line(context.schema_text);
-  context.schema_text.erase(0, kHeading.size());
+  std::string text = write_schema(schema, kHeading);
+  log_line(text);
+  text.erase(0, kHeading.size());
+  return text;
+}
+
+Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file) {
+  Result<Schema> schema = build_package_schema(context, file);
+  if (schema) context.schema_text = log_schema_text(*schema);
   return schema;
 }

@@ -31,7 +31,7 @@ void collect_from(const std::vector<TypeEntry>& types, const TypeEntry& entry, E
   const Attribute* schema = find_attribute(entry.Attributes, record::ProtocolSchema);
   if (schema != nullptr && has_attribute(entry.Attributes, record::EndpointServer)) {
     if (const TypeEntry* type = find_protocol_type(types, protocol_name(schema->Value), entry.ForeignSchema))
-      protocols.emplace(type->NativeName, type->ForeignSchema);
+      protocols.emplace(type->NativeName, type->ForeignSchema.get());
   }
   for (const TypeEntry& child : entry.Children) collect_from(types, child, protocols);
 }
@@ -47,7 +47,7 @@ Status check_entry(const TypeEntry& entry, const EndpointProtocols& protocols) {
     if (entry.Type != "Union") return conformance_error(entry.NativeName, kNotAUnion);
     if (!has_attribute(entry.Attributes, record::KestrionProtocol))
       return conformance_error(entry.NativeName, "must be applied to an Endpoint protocol Union type");
-    if (protocols.count({entry.NativeName, entry.ForeignSchema}) == 0)
+    if (protocols.count({entry.NativeName, entry.ForeignSchema.get()}) == 0)
       return conformance_error(entry.NativeName, "must be applied to a protocol Union type for an Endpoint server");
   }
   for (const TypeEntry& child : entry.Children)

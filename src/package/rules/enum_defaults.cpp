@@ -2,7 +2,6 @@
 
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/unicode.h"
 #include "model/record_names.h"
@@ -34,10 +33,11 @@ EnumerationTables build_tables(const std::vector<TypeEntry>& types) {
   return tables;
 }
 
-// Follows aliases to an enumeration; a name met twice (an alias cycle) has none.
+// Follows aliases to an enumeration; a name met twice (an alias cycle) has none. A chain that
+// meets no name twice takes at most one step per alias, so a chain that takes more is a cycle:
+// counting the steps finds it without a set of the names seen, which every field would allocate.
 const Enumerators* resolve_enumerators(const EnumerationTables& tables, std::string_view name) {
-  std::unordered_set<std::string_view> seen;
-  while (seen.insert(name).second) {
+  for (std::size_t steps = 0; steps <= tables.aliases.size(); ++steps) {
     if (auto it = tables.enumerations.find(name); it != tables.enumerations.end()) return &it->second;
     auto alias = tables.aliases.find(name);
     if (alias == tables.aliases.end()) return nullptr;

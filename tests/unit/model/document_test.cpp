@@ -105,9 +105,9 @@ TEST(DocumentWriter, WritesEntriesMembersStringsAndPropertiesInOrder) {
   TypeEntry colour = node(0, "Colour", "Enumeration", true, {node(1, "Red", "Nil")});
   colour.Description = "A \"colour\"\n";
   colour.DocumentProperties = {{"zeta", "z"}, {"alpha", "a"}};
-  colour.Children[0].DocumentProperties = {{"hex", "#f00"}};
-  colour.Strings.insert_or_assign("b", "2");
-  colour.Strings.insert_or_assign("a", "1");
+  colour.Children[0].DocumentProperties = PropertyMap{{"hex", "#f00"}};
+  colour.Strings.edit().insert_or_assign("b", "2");
+  colour.Strings.edit().insert_or_assign("a", "1");
   Schema schema;
   schema.Types = {colour};
   schema.DocumentProperties = {{"Name", "allowed at package level"}};

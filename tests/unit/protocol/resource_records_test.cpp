@@ -31,7 +31,7 @@ pub enum Shape { Circle(f32), Empty }
     const TypeEntry* entry = w->entry(name);
     ASSERT_NE(entry, nullptr) << name;
     EXPECT_EQ(find_attribute(entry->Attributes, "StringResources")->Value, "title") << name;
-    EXPECT_EQ(entry->Strings.entries, (std::vector<std::pair<std::string, std::string>>{{"title", "Speed"}})) << name;
+    EXPECT_EQ(entry->Strings.get().entries, (std::vector<std::pair<std::string, std::string>>{{"title", "Speed"}})) << name;
   }
 }
 
