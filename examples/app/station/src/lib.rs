@@ -104,8 +104,6 @@ pub enum StationProtocol {
     },
     /// Temperature history
     /// Oldest point first.
-    /// ----
-    /// Point
     #[kestrion_response]
     #[kestrion_chart(line)]
     History(Vec<TemperaturePoint>),
