@@ -76,20 +76,26 @@ fi
 )
 
 # Only an output that holds the path goes through the shell's text replacement. Under Wine the
-# program sees the directory as Z:\... and quoted log paths double each backslash.
-case_forms=("$run_dir")
-if [[ ${KAS_PLATFORM-} == wine ]]; then
-  windows_dir="Z:${run_dir//\//\\}"
-  case_forms=("${windows_dir//\\/\\\\}" "$windows_dir" "$run_dir")
-fi
+# program sees the directory as Z:\... and quoted log paths double each backslash. A case whose
+# arguments lead out of its folder (the example App under examples/) shows the repository's own
+# path, written $REPO; the case folder lies inside it, so it goes first.
+repo_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+path_forms() {  # DIR NAME: "form<TAB>NAME" lines, the longest form first
+  local forms=("$1")
+  if [[ ${KAS_PLATFORM-} == wine ]]; then
+    local windows_dir="Z:${1//\//\\}"
+    forms=("${windows_dir//\\/\\\\}" "$windows_dir" "$1")
+  fi
+  printf "%s\t$2\n" "${forms[@]}"
+}
 for stream in stdout stderr; do
-  for form in "${case_forms[@]}"; do
+  while IFS=$'\t' read -r form name; do
     if grep -qF -- "$form" "$work/$stream"; then
       content=$(cat "$work/$stream"; printf x)
       content=${content%x}
-      printf '%s' "${content//"$form"/'$CASE'}" >"$work/$stream"
+      printf '%s' "${content//"$form"/"$name"}" >"$work/$stream"
     fi
-  done
+  done < <(path_forms "$run_dir" '$CASE'; path_forms "$repo_dir" '$REPO')
 done
 
 if ((accept)); then
