@@ -38,6 +38,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
 
+# A case that cannot hold on one platform says why in skip.<platform>; it is reported as skipped.
+if [[ -n ${KAS_PLATFORM-} && -f $case_dir/skip.$KAS_PLATFORM ]]; then
+  echo "skipped on $KAS_PLATFORM: $(cat "$case_dir/skip.$KAS_PLATFORM")"
+  exit 77
+fi
+
 args=(src/lib.rs)
 if [[ -f $case_dir/args ]]; then
   args=()
