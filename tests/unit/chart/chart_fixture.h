@@ -9,18 +9,13 @@
 
 #include "chart/check_charts.h"
 #include "model/schema.h"
+#include "../entries.h"
 
 namespace chart_fixture {
 
 inline TypeEntry builtin(std::string name, std::string type, AttributeList attributes = {},
                          std::vector<TypeEntry> children = {}) {
-  TypeEntry e;
-  e.NativeName = std::move(name);
-  e.Type = std::move(type);
-  e.BuiltinType = true;
-  e.Attributes = std::move(attributes);
-  e.Children = std::move(children);
-  return e;
+  return entries::node(std::move(name), std::move(type), std::move(attributes), std::move(children));
 }
 
 // A reference to the top-level type `type`.

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "protocol/protocol_conformance.h"
+#include "../entries.h"
 
 namespace {
 
-TypeEntry node(std::string name, std::string type, AttributeList attributes = {}, std::vector<TypeEntry> children = {}) {
-  TypeEntry e;
-  e.NativeName = std::move(name);
-  e.Type = std::move(type);
-  e.BuiltinType = true;
-  e.Attributes = std::move(attributes);
-  e.Children = std::move(children);
-  return e;
-}
+using entries::node;
 
 TypeEntry endpoint(std::string name, std::string schema, bool server) {
   AttributeList attributes = {{"ProtocolSchema", std::move(schema)}};

@@ -7,25 +7,13 @@
 
 #include "protocol/protocol_inputs.h"
 #include "model/resolve_entry.h"
+#include "../entries.h"
 
 namespace {
 
-TypeEntry node(std::string name, std::string type, AttributeList attributes = {}, std::vector<TypeEntry> children = {}) {
-  TypeEntry e;
-  e.NativeName = std::move(name);
-  e.Type = std::move(type);
-  e.BuiltinType = true;
-  e.Attributes = std::move(attributes);
-  e.Children = std::move(children);
-  return e;
-}
+using entries::node;
 
-// A variant or field that refers to the top-level type `type`.
-TypeEntry ref(std::string name, std::string type, AttributeList attributes = {}) {
-  TypeEntry e = node(std::move(name), std::move(type), std::move(attributes));
-  e.BuiltinType = false;
-  return e;
-}
+using entries::ref;  // a variant or field that refers to a top-level type
 
 const Attribute kRequest{"Request", "true"};
 const Attribute kResponse{"Response", "true"};

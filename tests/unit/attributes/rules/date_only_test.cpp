@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "attributes/rules/date_only.h"
-#include "entries.h"
+#include "../../entries.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "attributes/rules/enum_source.h"
 #include "attributes/rules/enum_source_path.h"
-#include "entries.h"
+#include "../../entries.h"
 
 namespace {
 

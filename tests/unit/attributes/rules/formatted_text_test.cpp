@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "attributes/rules/formatted_text.h"
-#include "entries.h"
+#include "../../entries.h"
 
 namespace {
 

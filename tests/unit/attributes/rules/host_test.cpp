@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/resolve_entry.h"
-#include "entries.h"
+#include "../../entries.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small schema trees for the attribute rule tests.
+// Small schema trees for the rule tests: builtin nodes, references, numbers.
 
 #include <string>
 #include <utility>
