@@ -106,6 +106,8 @@ bool is_kestrion_attribute(std::string_view name) {
          name == "next_request" || name == "next_response";
 }
 
+std::span<const CatalogueRow> catalogue_rows() { return kCatalogue; }
+
 const CatalogueRow* find_catalogue_row(std::string_view name) {
   for (const CatalogueRow& row : kCatalogue)
     if (row.name == name) return &row;

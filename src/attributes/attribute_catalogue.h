@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,9 @@ struct CatalogueRow {
 // `kestrion_*`, `Kestrion*`, `cacheable`, `next_request`, `next_response`: the names the reader
 // checks. Every other attribute (`derive`, `allow`, `doc`, ...) is passed over.
 bool is_kestrion_attribute(std::string_view name);
+
+// Every row, in catalogue order.
+std::span<const CatalogueRow> catalogue_rows();
 
 // The catalogue row of one of the 40 known names, compared case-sensitively; null for any other.
 const CatalogueRow* find_catalogue_row(std::string_view name);
