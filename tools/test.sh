@@ -12,5 +12,11 @@ workflows=("$@")
 ((${#workflows[@]})) || workflows=(release sanitize libcxx windows)
 for workflow in "${workflows[@]}"; do
   echo "== $workflow"
+  if [[ $workflow == windows ]]; then
+    # Wine makes its prefix once, before tests start it in parallel: two first starts race.
+    wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    mkdir -p build-windows
+    WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all "$wine" wineboot -i >/dev/null 2>&1 || true
+  fi
   cmake --workflow --preset "$workflow"
 done
