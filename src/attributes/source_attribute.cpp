@@ -70,7 +70,7 @@ SourceAttribute make_source_attribute(const syntax::TokenBuffer& buffer, const s
 }
 
 SourceAttributes collect_source_attributes(const syntax::TokenBuffer& buffer,
-                                           const std::vector<syntax::Attribute>& attrs) {
+                                           const syntax::List<syntax::Attribute>& attrs) {
   SourceAttributes out;
   out.reserve(attrs.size());
   for (const syntax::Attribute& attr : attrs) out.push_back(make_source_attribute(buffer, attr));

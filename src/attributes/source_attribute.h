@@ -32,7 +32,7 @@ using SourceAttributes = std::vector<SourceAttribute>;
 
 // Copies `attrs`, which live in `buffer`, in their order.
 SourceAttributes collect_source_attributes(const syntax::TokenBuffer& buffer,
-                                           const std::vector<syntax::Attribute>& attrs);
+                                           const syntax::List<syntax::Attribute>& attrs);
 SourceAttribute make_source_attribute(const syntax::TokenBuffer& buffer, const syntax::Attribute& attr);
 
 // A `doc` attribute with the given value that no source buffer holds (the list split makes them).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool derives_recognised_name(const syntax::TokenBuffer& buffer, const std::vector<syntax::Attribute>& attrs,
+bool derives_recognised_name(const syntax::TokenBuffer& buffer, const syntax::List<syntax::Attribute>& attrs,
                              const std::vector<std::string>& names) {
   for (const syntax::Attribute& attr : attrs) {
     if (attr.is_doc_comment || attr.form != syntax::AttrForm::List || attr.path.leading_colon ||

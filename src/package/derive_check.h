@@ -11,5 +11,5 @@
 
 // Looks at the top-level tokens of each `derive(...)` list: an identifier equal to one of `names`
 // passes, so a path passes through its last identifier. Nested groups are not looked into.
-bool derives_recognised_name(const syntax::TokenBuffer& buffer, const std::vector<syntax::Attribute>& attrs,
+bool derives_recognised_name(const syntax::TokenBuffer& buffer, const syntax::List<syntax::Attribute>& attrs,
                              const std::vector<std::string>& names);

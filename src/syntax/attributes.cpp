@@ -6,7 +6,8 @@
 namespace syntax {
 namespace {
 
-constexpr std::string_view kDoc = "doc";
+// The path of every doc attribute: one list shared by all of them.
+std::string_view kDocPath[] = {"doc"};
 
 bool is_inner_doc(const Token& t) {
   return t.doc_style() == DocStyle::InnerLine || t.doc_style() == DocStyle::InnerBlock;
@@ -17,7 +18,7 @@ Attribute doc_attribute(Parser& p, AttrStyle style) {
   attr.style = style;
   attr.form = AttrForm::NameValue;
   attr.is_doc_comment = true;
-  attr.path.segments.push_back(kDoc);
+  attr.path.segments = List<std::string_view>(kDocPath, 1);
   attr.tokens = {p.pos, p.pos + 1};
   attr.path.tokens = attr.tokens;
   attr.args = attr.tokens;
@@ -76,36 +77,16 @@ Attribute parse_attribute(Parser& p, AttrStyle style) {
 bool at_outer_attribute(const Parser& p) { return p.at('#') && p.at_open('[', 1); }
 bool at_inner_attribute(const Parser& p) { return p.at('#') && p.at('!', 1) && p.at_open('[', 2); }
 
-// The number of attributes and doc comments in the run starting at `pos`, so that the run's list
-// is reserved once: most items carry several (docs, derives, markers).
-std::size_t count_attributes(const Parser& p) {
-  std::size_t n = 0;
-  for (std::uint32_t i = p.pos; i < p.end; ++n) {
-    const Token& t = p.toks[i];
-    if (t.kind == TokenKind::DocComment) {
-      ++i;
-      continue;
-    }
-    if (t.kind != TokenKind::Punct || t.punct() != '#' || i + 1 >= p.end) break;
-    const Token* open = &p.toks[i + 1];
-    if (open->kind == TokenKind::Punct && open->punct() == '!' && i + 2 < p.end) open = &p.toks[i + 2];
-    if (open->kind != TokenKind::Open || open->punct() != '[') break;
-    i = open->partner() + 1;
-  }
-  return n;
-}
-
 }  // namespace
 
-void parse_outer_attrs(Parser& p, std::vector<Attribute>& out) {
-  if (std::size_t n = count_attributes(p); n > 1) out.reserve(out.size() + n);
+void parse_outer_attrs(Parser& p, const ListBuilder<Attribute>& out) {
   while (true) {
     const Token& t = p.peek();
     if (t.kind == TokenKind::DocComment) {
       if (is_inner_doc(t)) p.fail("expected outer doc comment");
-      out.push_back(doc_attribute(p, AttrStyle::Outer));
+      out.push(doc_attribute(p, AttrStyle::Outer));
     } else if (at_outer_attribute(p)) {
-      out.push_back(parse_attribute(p, AttrStyle::Outer));
+      out.push(parse_attribute(p, AttrStyle::Outer));
     } else if (at_inner_attribute(p)) {
       p.fail("an inner attribute is not permitted in this context");
     } else {
@@ -114,18 +95,24 @@ void parse_outer_attrs(Parser& p, std::vector<Attribute>& out) {
   }
 }
 
-void parse_inner_attrs(Parser& p, std::vector<Attribute>& out) {
-  if (std::size_t n = count_attributes(p); n > 1) out.reserve(out.size() + n);
+void parse_inner_attrs(Parser& p, const ListBuilder<Attribute>& out) {
   while (true) {
     const Token& t = p.peek();
     if (t.kind == TokenKind::DocComment && is_inner_doc(t)) {
-      out.push_back(doc_attribute(p, AttrStyle::Inner));
+      out.push(doc_attribute(p, AttrStyle::Inner));
     } else if (at_inner_attribute(p)) {
-      out.push_back(parse_attribute(p, AttrStyle::Inner));
+      out.push(parse_attribute(p, AttrStyle::Inner));
     } else {
       return;
     }
   }
+}
+
+List<Attribute> parse_outer_attrs(Parser& p) {
+  if (!p.at_kind(TokenKind::DocComment) && !p.at('#')) return {};
+  ListBuilder<Attribute> attrs = p.start_list<Attribute>();
+  parse_outer_attrs(p, attrs);
+  return p.finish(attrs);
 }
 
 }  // namespace syntax

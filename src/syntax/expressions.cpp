@@ -236,12 +236,12 @@ Expr parse_reference(Parser& p, Restrictions r) {
   e.is_mut = p.eat_kw(Keyword::Mut);
   skip_outer_attrs(p);
   Expr operand = parse_unary(p, r & kNoStruct, unused);
-  if (p.build_exprs) e.elems.push_back(std::move(operand));
+  if (p.build_exprs) e.elems = p.one(operand);
   e.tokens = {twice ? start + 1 : start, p.pos};
   if (!twice) return e;
   Expr outer;
   outer.kind = ExprKind::Reference;
-  if (p.build_exprs) outer.elems.push_back(std::move(e));
+  if (p.build_exprs) outer.elems = p.one(e);
   outer.tokens = {start, p.pos};
   return outer;
 }
@@ -261,7 +261,7 @@ Expr parse_unary(Parser& p, Restrictions r, bool& block_like) {
   Expr e;
   e.kind = ExprKind::Unary;
   e.op = op;
-  if (p.build_exprs) e.elems.push_back(std::move(operand));
+  if (p.build_exprs) e.elems = p.one(operand);
   e.tokens = {start, p.pos};
   return e;
 }
@@ -339,8 +339,9 @@ Expr parse_expr_no_struct(Parser& p) { return parse_expr_with(p, kNoStruct); }
 
 void skip_outer_attrs(Parser& p) {
   if (!p.at('#') && !p.at_kind(TokenKind::DocComment)) return;
-  std::vector<Attribute> attrs;
+  ListBuilder<Attribute> attrs = p.start_list<Attribute>();
   parse_outer_attrs(p, attrs);
+  p.drop(attrs);
 }
 
 bool at_expr_start(const Parser& p) {

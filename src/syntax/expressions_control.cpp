@@ -50,8 +50,9 @@ Expr parse_match(Parser& p) {
   parse_expr_with(p, kNoStruct);
   if (!p.at_open('{')) p.fail_expected("`{`");
   std::uint32_t outer = p.enter_group();
-  std::vector<Attribute> inner;
+  ListBuilder<Attribute> inner = p.start_list<Attribute>();
   parse_inner_attrs(p, inner);
+  p.drop(inner);
   while (!p.at_end()) {
     skip_outer_attrs(p);
     parse_pattern(p);

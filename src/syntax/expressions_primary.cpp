@@ -13,15 +13,17 @@ Expr parse_paren(Parser& p) {
   std::uint32_t outer = p.enter_group();
   std::uint32_t count = 0;
   bool trailing_comma = false;
+  ListBuilder<Expr> elems = p.start_list<Expr>();
   while (!p.at_end()) {
     skip_outer_attrs(p);
     Expr elem = parse_expr_with(p, 0);
-    if (p.build_exprs) e.elems.push_back(std::move(elem));
+    if (p.build_exprs) elems.push(elem);
     ++count;
     trailing_comma = p.eat(',');
     if (!trailing_comma) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `)`");
+  e.elems = p.finish(elems);
   p.leave_group(outer);
   e.kind = (count == 1 && !trailing_comma) ? ExprKind::Paren : ExprKind::Tuple;
   e.tokens = {start, p.pos};
@@ -35,10 +37,12 @@ Expr parse_array(Parser& p) {
   std::uint32_t start = p.pos;
   std::uint32_t outer = p.enter_group();
   bool first = true;
+  ListBuilder<Expr> elems = p.start_list<Expr>();
   while (!p.at_end()) {
     skip_outer_attrs(p);
     Expr elem = parse_expr_with(p, 0);
     if (first && p.eat(';')) {
+      p.drop(elems);
       BuildOff off(p);
       parse_expr_with(p, 0);
       if (!p.at_end()) p.fail_expected("`]`");
@@ -46,10 +50,11 @@ Expr parse_array(Parser& p) {
       return other_expr(start, p.pos);
     }
     first = false;
-    if (p.build_exprs) e.elems.push_back(std::move(elem));
+    if (p.build_exprs) elems.push(elem);
     if (!p.eat(',')) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `]`");
+  e.elems = p.finish(elems);
   p.leave_group(outer);
   e.tokens = {start, p.pos};
   return e;

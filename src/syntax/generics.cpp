@@ -16,7 +16,7 @@ void parse_lifetime_bounds(Parser& p) {
 GenericParam parse_generic_param(Parser& p) {
   GenericParam param;
   std::uint32_t start = p.pos;
-  parse_outer_attrs(p, param.attrs);
+  param.attrs = parse_outer_attrs(p);
   if (p.at_kind(TokenKind::Lifetime)) {
     param.kind = GenericParamKind::Lifetime;
     param.ident = p.text(p.peek()).substr(1);
@@ -70,12 +70,14 @@ void parse_generics(Parser& p, Generics& out) {
   if (!p.at('<')) return;
   NestingGuard guard(p);
   p.bump();
+  ListBuilder<GenericParam> params = p.start_list<GenericParam>();
   while (!p.at('>')) {
-    out.params.push_back(parse_generic_param(p));
+    params.push(parse_generic_param(p));
     if (!p.eat(',')) break;
   }
   if (!p.at('>')) p.fail_expected("`,` or `>`");
   p.bump();
+  out.params = p.finish(params);
 }
 
 void parse_for_binder(Parser& p) {

@@ -13,9 +13,11 @@ namespace syntax {
 // accepted anywhere, as the later checks of a compiler would be the ones to refuse it).
 enum class ItemContext : std::uint8_t { Module, Trait, Impl, Foreign };
 
-Item parse_item_in(Parser& p, std::vector<Attribute> attrs, ItemContext context);
-// `{ #![inner] items }` at `pos`: inner attributes go to `item.attrs`, items to `item.items`.
-void parse_item_list(Parser& p, Item& item, ItemContext context);
+// `attrs` holds the outer attributes read already; the item finishes the list.
+Item parse_item_in(Parser& p, const ListBuilder<Attribute>& attrs, ItemContext context);
+// `{ #![inner] items }` at `pos`: inner attributes and items go to the sinks of the item being
+// parsed (`Parser::item_attrs`, `Parser::item_sink`), which become `item.attrs` and `item.items`.
+void parse_item_list(Parser& p, ItemContext context);
 
 // items_fn.cpp
 bool at_fn_start(const Parser& p, std::uint32_t n = 0);  // `const async unsafe extern "C" fn`

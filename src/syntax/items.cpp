@@ -54,7 +54,9 @@ void parse_use(Parser& p, Item& item) {
   item.kind = ItemKind::Use;
   p.bump();
   item.leading_colon = p.eat_op("::");
-  parse_use_tree(p, *item.use_tree);
+  UseTree tree;
+  parse_use_tree(p, tree);
+  item.use_tree = p.box(tree);
   p.expect(';');
 }
 
@@ -85,7 +87,7 @@ void parse_foreign_mod(Parser& p, Item& item) {
   p.eat_kw(Keyword::Unsafe);
   p.bump();
   if (p.at_kind(TokenKind::Literal)) p.bump();
-  parse_item_list(p, item, ItemContext::Foreign);
+  parse_item_list(p, ItemContext::Foreign);
 }
 
 void parse_mod(Parser& p, Item& item) {
@@ -95,14 +97,14 @@ void parse_mod(Parser& p, Item& item) {
   item.ident = p.expect_ident();
   if (p.eat(';')) return;
   if (!p.at_open('{')) p.fail_expected("`;` or `{`");
-  parse_item_list(p, item, ItemContext::Module);
+  parse_item_list(p, ItemContext::Module);
 }
 
 // An initializer: its expression tree is kept.
 void parse_initializer(Parser& p, Item& item) {
   bool build = p.build_exprs;
   p.build_exprs = true;
-  item.expr = parse_expr(p);
+  item.expr = p.box(parse_expr(p));
   p.build_exprs = build;
 }
 
@@ -117,7 +119,7 @@ void parse_const(Parser& p, Item& item) {
     item.ident = p.expect_ident();
   }
   p.expect(':');
-  item.type = parse_type(p);
+  item.type = p.box(parse_type(p));
   if (p.eat('=')) parse_initializer(p, item);
   p.expect(';');
 }
@@ -130,7 +132,7 @@ void parse_static(Parser& p, Item& item) {
   item.is_mut = p.eat_kw(Keyword::Mut);
   item.ident = p.expect_ident();
   p.expect(':');
-  item.type = parse_type(p);
+  item.type = p.box(parse_type(p));
   if (p.eat('=')) parse_initializer(p, item);
   p.expect(';');
 }
@@ -147,7 +149,7 @@ void parse_type_alias(Parser& p, Item& item) {
     parse_bounds(p);
   }
   parse_where_clause(p, item.generics);
-  if (p.eat('=')) item.type = parse_type(p);
+  if (p.eat('=')) item.type = p.box(parse_type(p));
   parse_where_clause(p, item.generics);
   p.expect(';');
 }
@@ -155,7 +157,7 @@ void parse_type_alias(Parser& p, Item& item) {
 // `m! { ... }`, `m!(...);`, `m![...];`, `a::b!(...);`, `macro_rules! name { ... }`.
 void parse_macro_item(Parser& p, Item& item) {
   item.kind = ItemKind::Macro;
-  item.trait_path = parse_path(p, PathStyle::Mod);
+  item.trait_path = p.box(parse_path(p, PathStyle::Mod));
   if (!p.eat('!')) p.fail_expected("one of `!` or `::`");
   if (p.at_ident()) item.ident = p.expect_ident();
   if (!p.at_kind(TokenKind::Open)) p.fail_expected(item.ident.empty() ? "one of `(`, `[`, or `{`" : "`{`");
@@ -191,19 +193,22 @@ bool at_item_start(const Parser& p) {
   }
 }
 
-Item parse_item(Parser& p, std::vector<Attribute> attrs) {
-  return parse_item_in(p, std::move(attrs), ItemContext::Module);
+Item parse_item(Parser& p, const ListBuilder<Attribute>& attrs) {
+  return parse_item_in(p, attrs, ItemContext::Module);
 }
 
-Item parse_item_in(Parser& p, std::vector<Attribute> attrs, ItemContext context) {
+Item parse_item_in(Parser& p, const ListBuilder<Attribute>& attrs, ItemContext context) {
   NestingGuard guard(p);
   Item item;
   // Items declared in blocks anywhere inside this one (a body, an initializer, a discriminant, an
-  // array length) belong to it; a failed parse leaves the sink behind, but then nothing reads it.
-  std::vector<Item>* sink = p.item_sink;
-  p.item_sink = &item.items;
+  // array length) belong to it, and so do the inner attributes of its body; a failed parse leaves
+  // the sinks behind, but then nothing reads them.
+  ListBuilder<Item> items = p.start_list<Item>();
+  ListBuilder<Item>* outer_items = p.item_sink;
+  const ListBuilder<Attribute>* outer_attrs = p.item_attrs;
+  p.item_sink = &items;
+  p.item_attrs = &attrs;
   std::uint32_t start = attrs.empty() ? p.pos : attrs.front().tokens.begin;
-  item.attrs = std::move(attrs);
   item.vis = parse_visibility(p);
   if (at_default_qualifier(p)) p.bump();
   const Keyword kw = p.at_kind(TokenKind::Ident) ? p.peek().keyword() : Keyword::None;
@@ -241,19 +246,25 @@ Item parse_item_in(Parser& p, std::vector<Attribute> attrs, ItemContext context)
     p.fail("expected item, found " + p.describe(p.peek()));
   }
   item.tokens = {start, p.pos};
-  p.item_sink = sink;
+  item.items = p.finish(items);
+  item.attrs = p.finish(attrs);
+  p.item_sink = outer_items;
+  p.item_attrs = outer_attrs;
   return item;
 }
 
-void parse_item_list(Parser& p, Item& item, ItemContext context) {
+void parse_item_list(Parser& p, ItemContext context) {
   if (!p.at_open('{')) p.fail_expected("`{`");
   std::uint32_t outer = p.enter_group();
-  parse_inner_attrs(p, item.attrs);
+  // The item's own sinks: its inner attributes join its outer ones, the items its other items.
+  const ListBuilder<Attribute>& item_attrs = *p.item_attrs;
+  ListBuilder<Item>& items = *p.item_sink;
+  parse_inner_attrs(p, item_attrs);
   while (!p.at_end()) {
-    std::vector<Attribute> attrs;
+    ListBuilder<Attribute> attrs = p.start_list<Attribute>();
     parse_outer_attrs(p, attrs);
     if (p.at_end()) p.fail("expected item after attributes");
-    item.items.push_back(parse_item_in(p, std::move(attrs), context));
+    items.push(parse_item_in(p, attrs, context));
   }
   p.leave_group(outer);
 }

@@ -6,47 +6,49 @@ namespace syntax {
 namespace {
 
 // `{ #[a] pub x: T, ... }` at `pos`.
-void parse_named_fields(Parser& p, std::vector<Field>& out) {
+void parse_named_fields(Parser& p, List<Field>& out) {
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) out.reserve(count_list_items(p));
+  ListBuilder<Field> fields = p.start_list<Field>();
   while (!p.at_end()) {
     Field field;
     std::uint32_t start = p.pos;
-    parse_outer_attrs(p, field.attrs);
+    field.attrs = parse_outer_attrs(p);
     field.vis = parse_visibility(p);
     field.ident = p.expect_ident();
     p.expect(':');
     field.type = parse_type(p);
     field.tokens = {start, p.pos};
-    out.push_back(std::move(field));
+    fields.push(field);
     if (!p.eat(',')) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `}`");
+  out = p.finish(fields);
   p.leave_group(outer);
 }
 
 // `(#[a] pub T, ...)` at `pos`.
-void parse_tuple_fields(Parser& p, std::vector<Field>& out) {
+void parse_tuple_fields(Parser& p, List<Field>& out) {
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) out.reserve(count_list_items(p));
+  ListBuilder<Field> fields = p.start_list<Field>();
   while (!p.at_end()) {
     Field field;
     std::uint32_t start = p.pos;
-    parse_outer_attrs(p, field.attrs);
+    field.attrs = parse_outer_attrs(p);
     field.vis = parse_visibility(p);
     field.type = parse_type(p);
     field.tokens = {start, p.pos};
-    out.push_back(std::move(field));
+    fields.push(field);
     if (!p.eat(',')) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `)`");
+  out = p.finish(fields);
   p.leave_group(outer);
 }
 
 Variant parse_variant(Parser& p) {
   Variant variant;
   std::uint32_t start = p.pos;
-  parse_outer_attrs(p, variant.attrs);
+  variant.attrs = parse_outer_attrs(p);
   parse_visibility(p);  // accepted by the grammar, refused by later checks
   variant.ident = p.expect_ident();
   if (p.at_open('{')) {
@@ -59,7 +61,7 @@ Variant parse_variant(Parser& p) {
   if (p.eat('=')) {
     bool build = p.build_exprs;
     p.build_exprs = true;
-    variant.discriminant = parse_expr(p);
+    variant.discriminant = p.box(parse_expr(p));
     p.build_exprs = build;
   }
   variant.tokens = {start, p.pos};
@@ -108,12 +110,13 @@ void parse_enum(Parser& p, Item& item) {
   parse_where_clause(p, item.generics);
   if (!p.at_open('{')) p.fail_expected("`{`");
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) item.variants.reserve(count_list_items(p));
+  ListBuilder<Variant> variants = p.start_list<Variant>();
   while (!p.at_end()) {
-    item.variants.push_back(parse_variant(p));
+    variants.push(parse_variant(p));
     if (!p.eat(',')) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `}`");
+  item.variants = p.finish(variants);
   p.leave_group(outer);
 }
 

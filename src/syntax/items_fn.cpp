@@ -35,7 +35,7 @@ void parse_receiver(Parser& p, FnArg& arg) {
   p.bump();
   if (!arg.receiver_ref && p.at(':') && !p.at_op("::")) {
     p.bump();
-    arg.type = parse_type(p);
+    arg.type = p.box(parse_type(p));
   }
 }
 
@@ -68,10 +68,11 @@ bool has_param_name(const Parser& p) {
 }
 
 // One parameter; returns false for the C variadic `...` (or `args: ...`), which ends the list.
-bool parse_param(Parser& p, Signature& sig, ItemContext context, bool first) {
+bool parse_param(Parser& p, Signature& sig, const ListBuilder<FnArg>& inputs, ItemContext context,
+                 bool first) {
   FnArg arg;
   std::uint32_t start = p.pos;
-  parse_outer_attrs(p, arg.attrs);
+  arg.attrs = parse_outer_attrs(p);
   if (p.eat_op("...")) {
     sig.variadic = true;
     return false;
@@ -81,7 +82,7 @@ bool parse_param(Parser& p, Signature& sig, ItemContext context, bool first) {
   } else if (context == ItemContext::Trait && !has_param_name(p)) {
     arg.pat.kind = PatKind::Wild;
     arg.pat.tokens = {p.pos, p.pos};
-    arg.type = parse_type(p);
+    arg.type = p.box(parse_type(p));
   } else {
     arg.pat = parse_pattern_no_alt(p);
     if (!p.at(':') || p.at_op("::")) p.fail_expected("`:`");
@@ -90,24 +91,25 @@ bool parse_param(Parser& p, Signature& sig, ItemContext context, bool first) {
       sig.variadic = true;
       return false;
     }
-    arg.type = parse_type(p);
+    arg.type = p.box(parse_type(p));
   }
   arg.tokens = {start, p.pos};
-  sig.inputs.push_back(std::move(arg));
+  inputs.push(arg);
   return true;
 }
 
 void parse_params(Parser& p, Signature& sig, ItemContext context) {
   if (!p.at_open('(')) p.fail_expected("`(`");
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) sig.inputs.reserve(count_list_items(p));
+  ListBuilder<FnArg> inputs = p.start_list<FnArg>();
   bool first = true;
   while (!p.at_end()) {
-    bool more = parse_param(p, sig, context, first);
+    bool more = parse_param(p, sig, inputs, context, first);
     first = false;
     if (!p.eat(',') || !more) break;
   }
   if (!p.at_end()) p.fail_expected(sig.variadic ? "`)`" : "`,` or `)`");
+  sig.inputs = p.finish(inputs);
   p.leave_group(outer);
 }
 
@@ -126,6 +128,7 @@ bool at_fn_start(const Parser& p, std::uint32_t n) {
 
 void parse_fn(Parser& p, Item& item, ItemContext context) {
   item.kind = ItemKind::Fn;
+  item.sig = p.box(Signature{});
   Signature& sig = *item.sig;
   std::uint32_t start = p.pos;
   sig.is_const = p.eat_kw(Keyword::Const);
@@ -144,7 +147,7 @@ void parse_fn(Parser& p, Item& item, ItemContext context) {
   item.ident = sig.ident;
   parse_generics(p, sig.generics);
   parse_params(p, sig, context);
-  if (p.eat_op("->")) sig.output = parse_type(p);
+  if (p.eat_op("->")) sig.output = p.box(parse_type(p));
   parse_where_clause(p, sig.generics);
   sig.tokens = {start, p.pos};
   if (p.eat(';')) return;
@@ -153,7 +156,7 @@ void parse_fn(Parser& p, Item& item, ItemContext context) {
   // and the items declared in it (in `item.items`) are kept.
   bool build = p.build_exprs;
   p.build_exprs = false;
-  parse_block(p, &item.attrs);
+  parse_block(p, p.item_attrs);
   p.build_exprs = build;
 }
 

@@ -37,7 +37,7 @@ void parse_trait(Parser& p, Item& item) {
     parse_bounds(p);
   }
   parse_where_clause(p, item.generics);
-  parse_item_list(p, item, ItemContext::Trait);
+  parse_item_list(p, ItemContext::Trait);
 }
 
 void parse_impl(Parser& p, Item& item) {
@@ -50,14 +50,14 @@ void parse_impl(Parser& p, Item& item) {
   Type first = parse_type(p);
   if (p.eat_kw(Keyword::For)) {
     if (first.kind != TypeKind::Path) p.fail_at(p.toks[first.tokens.begin].offset, "expected a trait, found type");
-    item.trait_path = std::move(first.path);
-    item.type = parse_type(p);
+    item.trait_path = p.box(first.path);
+    item.type = p.box(parse_type(p));
   } else {
     // `impl !Trait {}` parses (a later check refuses a negative inherent impl).
-    item.type = std::move(first);
+    item.type = p.box(first);
   }
   parse_where_clause(p, item.generics);
-  parse_item_list(p, item, ItemContext::Impl);
+  parse_item_list(p, ItemContext::Impl);
 }
 
 }  // namespace syntax

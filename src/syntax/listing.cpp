@@ -11,26 +11,26 @@ namespace {
 // The attribute logged at `range` (`#` to `]`), parsed again on its own. The cursor's end is the
 // attribute's own `]`, so the parse cannot run on into whatever follows the attribute.
 Attribute reparse_attribute(ParsedFile& parsed, TokenRange range) {
-  Parser p(parsed.buffer);
+  Parser p(parsed.buffer, parsed.arena);
   p.pos = range.begin;
   p.end = range.end - 1;
-  std::vector<Attribute> one;
+  ListBuilder<Attribute> one = p.start_list<Attribute>();
   if (p.at('!', 1)) {
     parse_inner_attrs(p, one);
   } else {
     parse_outer_attrs(p, one);
   }
-  return one.front();
+  return p.finish(one).front();
 }
 
 void add_item_types(const TokenBuffer& buffer, const Item& item, bool associated, std::vector<std::string>& out);
 
-void add_items_types(const TokenBuffer& buffer, const std::vector<Item>& items, bool associated,
+void add_items_types(const TokenBuffer& buffer, const List<Item>& items, bool associated,
                      std::vector<std::string>& out) {
   for (const Item& item : items) add_item_types(buffer, item, associated, out);
 }
 
-void add_fields_types(const TokenBuffer& buffer, const std::vector<Field>& fields, std::vector<std::string>& out) {
+void add_fields_types(const TokenBuffer& buffer, const List<Field>& fields, std::vector<std::string>& out) {
   for (const Field& field : fields) out.push_back(type_text(buffer, field.type));
 }
 

@@ -8,25 +8,31 @@
 namespace syntax {
 namespace {
 
-void parse_items(Parser& p, std::vector<Item>& out) {
+List<Item> parse_items(Parser& p) {
+  ListBuilder<Item> items = p.start_list<Item>();
   while (!p.at_end()) {
-    std::vector<Attribute> attrs;
+    ListBuilder<Attribute> attrs = p.start_list<Attribute>();
     parse_outer_attrs(p, attrs);
     if (p.at_end()) p.fail("expected item after attributes");
-    out.push_back(parse_item_in(p, std::move(attrs), ItemContext::Module));
+    items.push(parse_item_in(p, attrs, ItemContext::Module));
   }
+  return p.finish(items);
 }
 
 }  // namespace
 
 std::optional<SyntaxError> parse_file(std::string text, ParsedFile& out) {
   out.file = File{};
+  out.arena = Arena{};
   if (auto error = lex(std::move(text), out.buffer)) return error;
+  out.arena.expect(out.buffer.text.size());
   try {
-    Parser p(out.buffer);
+    Parser p(out.buffer, out.arena);
     p.file = &out.file;
-    parse_inner_attrs(p, out.file.attrs);
-    parse_items(p, out.file.items);
+    ListBuilder<Attribute> attrs = p.start_list<Attribute>();
+    parse_inner_attrs(p, attrs);
+    out.file.attrs = p.finish(attrs);
+    out.file.items = parse_items(p);
   } catch (const ParseFailure& failure) {
     return failure.error;
   }
@@ -34,11 +40,12 @@ std::optional<SyntaxError> parse_file(std::string text, ParsedFile& out) {
 }
 
 std::optional<SyntaxError> parse_outer_attributes(std::string text, ParsedAttributes& out) {
-  out.attrs.clear();
+  out.attrs = {};
+  out.arena = Arena{};
   if (auto error = lex(std::move(text), out.buffer)) return error;
   try {
-    Parser p(out.buffer);
-    parse_outer_attrs(p, out.attrs);
+    Parser p(out.buffer, out.arena);
+    out.attrs = parse_outer_attrs(p);
     if (!p.at_end()) p.fail("expected outer attribute, found " + p.describe(p.peek()));
   } catch (const ParseFailure& failure) {
     return failure.error;
@@ -46,7 +53,7 @@ std::optional<SyntaxError> parse_outer_attributes(std::string text, ParsedAttrib
   return std::nullopt;
 }
 
-std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange range,
+std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange range, Arena& arena,
                                            std::vector<SimplePath>& out) {
   out.clear();
   // The parser marks glued punctuation in the buffer it reads, and the caller's buffer is const:
@@ -66,7 +73,7 @@ std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange
   eof.offset = end < buffer.tokens.size() ? buffer.tokens[end].offset : static_cast<std::uint32_t>(buffer.text.size());
   copy.tokens.push_back(eof);
   try {
-    Parser p(copy);
+    Parser p(copy, arena);
     while (!p.at_end()) {
       out.push_back(parse_simple_path(p));
       if (!p.eat(',')) break;

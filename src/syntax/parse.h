@@ -13,9 +13,11 @@
 
 namespace syntax {
 
-// A parsed source file: the token buffer owns the text that the tree's views refer to.
+// A parsed source file: the token buffer owns the text that the tree's views refer to, and the
+// arena the tree's nodes.
 struct ParsedFile {
   TokenBuffer buffer;
+  Arena arena;
   File file;
 };
 
@@ -25,7 +27,8 @@ std::optional<SyntaxError> parse_file(std::string text, ParsedFile& out);
 // Zero or more outer attributes (doc comments included).
 struct ParsedAttributes {
   TokenBuffer buffer;
-  std::vector<Attribute> attrs;
+  Arena arena;
+  List<Attribute> attrs;
 };
 std::optional<SyntaxError> parse_outer_attributes(std::string text, ParsedAttributes& out);
 
@@ -37,8 +40,8 @@ std::optional<SyntaxError> parse_identifier(std::string_view text, std::string& 
 std::optional<SyntaxError> parse_char_literal(std::string_view text, char32_t& value);
 
 // A comma-separated list of simple paths filling a token range, e.g. the inside of a derive
-// attribute's parentheses (a trailing comma is allowed).
-std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange range,
+// attribute's parentheses (a trailing comma is allowed). The paths' segment lists go to `arena`.
+std::optional<SyntaxError> parse_path_list(const TokenBuffer& buffer, TokenRange range, Arena& arena,
                                            std::vector<SimplePath>& out);
 
 }  // namespace syntax

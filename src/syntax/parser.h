@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "syntax/syntax_error.h"
@@ -26,18 +27,72 @@ struct ParseFailure {
 // Nesting deeper than this ends the parse with an error instead of exhausting the stack.
 inline constexpr std::uint32_t kMaxNesting = 256;
 
+// A list being built, on top of the parser's stack for its element type (see `Parser::stacks`).
+template <class T>
+struct ListBuilder {
+  std::vector<T>* stack = nullptr;
+  std::size_t mark = 0;
+
+  void push(const T& value) const { stack->push_back(value); }
+  std::size_t size() const { return stack->size() - mark; }
+  bool empty() const { return stack->size() == mark; }
+  const T& front() const { return (*stack)[mark]; }
+};
+
 struct Parser {
   TokenBuffer& buffer;  // mutable only to mark glued punctuation
+  Arena& arena;         // receives the tree's nodes
   const Token* toks = nullptr;
   std::uint32_t pos = 0;
   std::uint32_t end = 0;  // index of the Close or Eof token that ends the current group
   std::uint32_t depth = 0;
-  File* file = nullptr;                 // receives the attribute log; may be null
-  std::vector<Item>* item_sink = nullptr;  // items declared inside bodies go here when set
-  bool build_exprs = false;             // build expression trees (initializers, discriminants)
+  File* file = nullptr;                       // receives the attribute log; may be null
+  ListBuilder<Item>* item_sink = nullptr;     // items declared inside bodies go here when set
+  const ListBuilder<Attribute>* item_attrs = nullptr;  // the attributes of the item being parsed
+  bool build_exprs = false;                   // build expression trees (initializers, discriminants)
 
-  explicit Parser(TokenBuffer& b)
-      : buffer(b), toks(b.tokens.data()), end(static_cast<std::uint32_t>(b.tokens.size() - 1)) {}
+  // Lists under construction, one stack per element type. A list is built on top of its stack and
+  // copied to the arena whole when done (`finish`), so that it is placed once, at its exact size,
+  // and the stacks' memory serves every list of the parse. Lists of one type nest (a type's
+  // element types, an item's items) but a node joins its list only once it is complete, so the
+  // lists open on one stack always lie in the order they were started, the innermost on top.
+  std::tuple<std::vector<Attribute>, std::vector<std::string_view>, std::vector<GenericParam>,
+             std::vector<GenericArg>, std::vector<PathSegment>, std::vector<Type>, std::vector<Expr>,
+             std::vector<FnArg>, std::vector<Field>, std::vector<Variant>, std::vector<UseTree>,
+             std::vector<Item>>
+      stacks;
+
+  Parser(TokenBuffer& b, Arena& a)
+      : buffer(b), arena(a), toks(b.tokens.data()), end(static_cast<std::uint32_t>(b.tokens.size() - 1)) {}
+
+  // --- building ------------------------------------------------------------------------------
+  template <class T>
+  ListBuilder<T> start_list() {
+    std::vector<T>& stack = std::get<std::vector<T>>(stacks);
+    return ListBuilder<T>{&stack, stack.size()};
+  }
+  // Moves the list to the arena and takes it off its stack; every list started on the stack after
+  // it must be finished already.
+  template <class T>
+  List<T> finish(const ListBuilder<T>& list) {
+    std::size_t count = list.size();
+    List<T> out(arena.copy(list.stack->data() + list.mark, count), static_cast<std::uint32_t>(count));
+    list.stack->resize(list.mark);
+    return out;
+  }
+  // Takes the list off its stack unkept.
+  template <class T>
+  void drop(const ListBuilder<T>& list) {
+    list.stack->resize(list.mark);
+  }
+  template <class T>
+  List<T> one(const T& value) {
+    return List<T>(arena.copy(&value, 1), 1);
+  }
+  template <class T>
+  Box<T> box(T value) {
+    return Box<T>(arena.make(std::move(value)));
+  }
 
   // --- looking -------------------------------------------------------------------------------
   const Token& peek(std::uint32_t n = 0) const {
@@ -192,12 +247,15 @@ struct NestingGuard {
 };
 
 // --- grammar functions, by file --------------------------------------------------------------
-// attributes.cpp
-void parse_outer_attrs(Parser& p, std::vector<Attribute>& out);
-void parse_inner_attrs(Parser& p, std::vector<Attribute>& out);
+// attributes.cpp: a run of attributes, added to a list being built or as a list of its own.
+void parse_outer_attrs(Parser& p, const ListBuilder<Attribute>& out);
+void parse_inner_attrs(Parser& p, const ListBuilder<Attribute>& out);
+List<Attribute> parse_outer_attrs(Parser& p);
 // items.cpp
 bool at_item_start(const Parser& p);              // after attributes: does an item begin here?
-Item parse_item(Parser& p, std::vector<Attribute> attrs);  // attributes already read
+// The item's outer attributes are already read into `attrs`, which the item finishes (a body's
+// inner attributes join them).
+Item parse_item(Parser& p, const ListBuilder<Attribute>& attrs);
 // visibility.cpp
 Visibility parse_visibility(Parser& p);
 // paths.cpp
@@ -205,7 +263,7 @@ enum class PathStyle : std::uint8_t { Type, Expr, Mod };  // Expr: generic args 
 Path parse_path(Parser& p, PathStyle style);
 SimplePath parse_simple_path(Parser& p);
 bool at_path_segment(const Parser& p, std::uint32_t n = 0);  // identifier, `self`, `Self`, `super`, `crate`
-std::vector<GenericArg> parse_angle_args(Parser& p);       // `<...>` at `pos`
+List<GenericArg> parse_angle_args(Parser& p);       // `<...>` at `pos`
 bool at_const_arg_start(const Parser& p);  // a literal, `-` literal, `{`, `true` or `false`
 void parse_const_arg(Parser& p);           // one of those
 // types.cpp
@@ -224,43 +282,11 @@ Expr parse_expr_no_struct(Parser& p);  // conditions and scrutinees: no struct l
 // statements.cpp
 // `{ ... }` at `pos`; items inside go to `p.item_sink`. The block's inner attributes go to
 // `inner_attrs` when given (a function body's belong to the function), and are dropped otherwise.
-void parse_block(Parser& p, std::vector<Attribute>* inner_attrs = nullptr);
-void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs = nullptr);  // up to `end`
+void parse_block(Parser& p, const ListBuilder<Attribute>* inner_attrs = nullptr);
+void parse_block_contents(Parser& p, const ListBuilder<Attribute>* inner_attrs = nullptr);  // up to `end`
 // patterns.cpp
 Pattern parse_pattern(Parser& p);                // top level, `|` alternatives allowed
 Pattern parse_pattern_no_alt(Parser& p);         // function and closure parameters
-
-// The items of a comma-separated list filling the rest of the current group, counted from its
-// commas outside nested delimiters and angle brackets (a trailing comma adds none), so that the
-// list is reserved once instead of growing. A hint only: a `<` or `>` that is an operator may throw
-// the count off, which costs a regrowth, never a wrong parse.
-inline std::size_t count_list_items(const Parser& p) {
-  std::size_t commas = 0;
-  std::uint32_t angles = 0;
-  bool after_comma = false;
-  for (std::uint32_t i = p.pos; i < p.end; ++i) {
-    const Token& t = p.toks[i];
-    after_comma = false;
-    if (t.kind == TokenKind::Open) {
-      i = t.partner();
-    } else if (t.kind == TokenKind::Punct) {
-      char c = t.punct();
-      const Token& next = p.toks[i + 1];
-      char after = t.joint() && next.kind == TokenKind::Punct ? next.punct() : 0;
-      if ((c == '-' && after == '>') || (c == '<' && (after == '<' || after == '='))) {
-        ++i;  // `->`, or the shift or comparison of a discriminant
-      } else if (c == '<') {
-        ++angles;
-      } else if (c == '>') {
-        if (angles > 0) --angles;
-      } else if (c == ',' && angles == 0) {
-        ++commas;
-        after_comma = true;
-      }
-    }
-  }
-  return after_comma ? commas : commas + 1;
-}
 
 // A macro's delimited body at `pos` is not parsed: it is stepped over, and its punctuation keeps
 // its source spacing in the type rendering (joint becomes glued).

@@ -76,7 +76,7 @@ GenericArg parse_generic_arg(Parser& p) {
       parse_bounds(p);
     } else {
       arg.kind = GenericArgKind::Type;
-      arg.type = std::move(type);
+      arg.type = type;
     }
   }
   arg.tokens = {start, p.pos};
@@ -87,18 +87,19 @@ GenericArg parse_generic_arg(Parser& p) {
 void parse_paren_args(Parser& p, PathSegment& seg) {
   seg.args_kind = PathArgsKind::Paren;
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) seg.args.reserve(count_list_items(p));
+  ListBuilder<GenericArg> args = p.start_list<GenericArg>();
   while (!p.at_end()) {
     GenericArg arg;
     std::uint32_t start = p.pos;
     arg.type = parse_type(p);
     arg.tokens = {start, p.pos};
-    seg.args.push_back(std::move(arg));
+    args.push(arg);
     if (!p.eat(',')) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `)`");
+  seg.args = p.finish(args);
   p.leave_group(outer);
-  if (p.eat_op("->")) seg.paren_output = parse_type_no_bounds(p);
+  if (p.eat_op("->")) seg.paren_output = p.box(parse_type_no_bounds(p));
 }
 
 PathSegment parse_segment(Parser& p, PathStyle style) {
@@ -122,84 +123,49 @@ PathSegment parse_segment(Parser& p, PathStyle style) {
   return seg;
 }
 
-// Capacity hints, so that a list is reserved once instead of growing. Each may count short (the
-// list then grows) but never by much too many.
-
-// The segments of the path at `pos` up to the first generic arguments.
-std::size_t count_plain_segments(const Parser& p) {
-  std::size_t n = 1;
-  for (std::uint32_t k = 1; p.at_op("::", k) && at_path_segment(p, k + 2); k += 3) ++n;
-  return n;
-}
-
-// The arguments between the `<` at `pos` and its `>`: the commas outside nested brackets, plus one.
-std::size_t count_angle_args(const Parser& p) {
-  std::size_t n = 1;
-  std::uint32_t depth = 0;
-  for (std::uint32_t i = p.pos + 1; i < p.end; ++i) {
-    const Token& t = p.toks[i];
-    if (t.kind == TokenKind::Open) {
-      i = t.partner();
-    } else if (t.kind == TokenKind::Punct) {
-      char c = t.punct();
-      if (c == '-' && t.joint() && p.toks[i + 1].kind == TokenKind::Punct && p.toks[i + 1].punct() == '>') {
-        ++i;  // `->`
-      } else if (c == '<') {
-        ++depth;
-      } else if (c == '>') {
-        if (depth == 0) break;
-        --depth;
-      } else if (c == ',' && depth == 0) {
-        ++n;
-      } else if (c == ';') {
-        break;
-      }
-    }
-  }
-  return n;
-}
-
 }  // namespace
 
-std::vector<GenericArg> parse_angle_args(Parser& p) {
+List<GenericArg> parse_angle_args(Parser& p) {
   NestingGuard guard(p);
-  std::vector<GenericArg> args;
-  if (p.at('<')) args.reserve(count_angle_args(p));
   p.expect('<');
+  ListBuilder<GenericArg> args = p.start_list<GenericArg>();
   while (!p.at('>')) {
-    args.push_back(parse_generic_arg(p));
+    args.push(parse_generic_arg(p));
     if (!p.eat(',')) break;
   }
   if (!p.at('>')) p.fail_expected("`,` or `>`");
   p.bump();
-  return args;
+  return p.finish(args);
 }
 
 Path parse_path(Parser& p, PathStyle style) {
   NestingGuard guard(p);
   Path path;
   std::uint32_t start = p.pos;
+  List<PathSegment> trait_segments;
   if (p.at('<')) {
     // `<T>::X` or `<T as Trait>::X`: the trait's segments come first, then the rest.
     p.bump();
-    path.qself = parse_type(p);
+    path.qself = p.box(parse_type(p));
     if (p.eat_kw(Keyword::As)) {
       Path trait = parse_path(p, PathStyle::Type);
       path.leading_colon = trait.leading_colon;
-      path.segments = std::move(trait.segments);
+      trait_segments = trait.segments;
     }
     p.expect('>');
     p.expect_op("::");
   } else if (p.eat_op("::")) {
     path.leading_colon = true;
   }
-  path.segments.reserve(path.segments.size() + count_plain_segments(p));
-  path.segments.push_back(parse_segment(p, style));
+  ListBuilder<PathSegment> segments = p.start_list<PathSegment>();
+  for (const PathSegment& seg : trait_segments) segments.push(seg);
+  segments.push(parse_segment(p, style));
   // A `::` that is not followed by a segment (`a::{b, c}`, `a::*`) belongs to the caller.
   while (p.at_op("::") && at_path_segment(p, 2)) {
     p.eat_op("::");
-    path.segments.push_back(parse_segment(p, style));
+    segments.push(parse_segment(p, style));
   }
+  path.segments = p.finish(segments);
   path.tokens = {start, p.pos};
   return path;
 }
@@ -208,14 +174,15 @@ SimplePath parse_simple_path(Parser& p) {
   SimplePath path;
   std::uint32_t start = p.pos;
   if (p.eat_op("::")) path.leading_colon = true;
-  path.segments.reserve(count_plain_segments(p));
+  ListBuilder<std::string_view> segments = p.start_list<std::string_view>();
   // Nothing but a segment may follow a `::` here: `#[a::]` is an unfinished path.
   while (true) {
     if (!at_path_segment(p)) p.fail_expected("identifier");
-    path.segments.push_back(p.ident_text(p.peek()));
+    segments.push(p.ident_text(p.peek()));
     p.bump();
     if (!p.eat_op("::")) break;
   }
+  path.segments = p.finish(segments);
   path.tokens = {start, p.pos};
   return path;
 }

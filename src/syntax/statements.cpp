@@ -32,16 +32,18 @@ void parse_let(Parser& p) {
 
 void parse_statement(Parser& p) {
   if (p.eat(';')) return;
-  std::vector<Attribute> attrs;
+  ListBuilder<Attribute> attrs = p.start_list<Attribute>();
   parse_outer_attrs(p, attrs);
   if (p.at_end()) p.fail("expected statement after outer attribute");
-  if (p.at_kw(Keyword::Let)) {
-    parse_let(p);
+  if (at_item_start(p)) {
+    Item item = parse_item(p, attrs);
+    if (p.item_sink != nullptr) p.item_sink->push(item);
     return;
   }
-  if (at_item_start(p)) {
-    Item item = parse_item(p, std::move(attrs));
-    if (p.item_sink != nullptr) p.item_sink->push_back(std::move(item));
+  // A statement's own attributes are not kept (the attribute log has them).
+  p.drop(attrs);
+  if (p.at_kw(Keyword::Let)) {
+    parse_let(p);
     return;
   }
   bool block_like = false;
@@ -52,7 +54,7 @@ void parse_statement(Parser& p) {
 
 }  // namespace
 
-void parse_block(Parser& p, std::vector<Attribute>* inner_attrs) {
+void parse_block(Parser& p, const ListBuilder<Attribute>* inner_attrs) {
   if (!p.at_open('{')) p.fail_expected("`{`");
   NestingGuard guard(p);
   BuildOff off(p);
@@ -61,9 +63,14 @@ void parse_block(Parser& p, std::vector<Attribute>* inner_attrs) {
   p.leave_group(outer);
 }
 
-void parse_block_contents(Parser& p, std::vector<Attribute>* inner_attrs) {
-  std::vector<Attribute> dropped;
-  parse_inner_attrs(p, inner_attrs != nullptr ? *inner_attrs : dropped);
+void parse_block_contents(Parser& p, const ListBuilder<Attribute>* inner_attrs) {
+  if (inner_attrs != nullptr) {
+    parse_inner_attrs(p, *inner_attrs);
+  } else {
+    ListBuilder<Attribute> dropped = p.start_list<Attribute>();
+    parse_inner_attrs(p, dropped);
+    p.drop(dropped);
+  }
   while (!p.at_end()) parse_statement(p);
 }
 

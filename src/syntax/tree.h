@@ -4,18 +4,20 @@
 // Every node keeps the token range it was parsed from, so any part of it can be rendered again.
 // Identifiers are views into the token buffer's text (without the `r#` of a raw identifier); the
 // buffer owns that text on the heap, so the views stay valid while the `ParsedFile` lives, moves
-// included. Parts that only some nodes have are kept out of line in a `Box`, which keeps the common
-// nodes small. Function bodies are checked in full but only the items declared inside them are kept;
-// expressions are built as trees only where the analysis reads them (const and static initializers,
-// enum discriminants); elsewhere an expression is parsed and dropped.
+// included. Nodes, their lists (`List`) and the parts that only some nodes have (`Box`, which keeps
+// the common nodes small) live in the file's arena (see arena.h).
+// Function bodies are checked in full but only the items declared inside them are kept; expressions
+// are built as trees only where the analysis reads them (const and static initializers, enum
+// discriminants); elsewhere an expression is parsed and dropped.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "syntax/box.h"
+#include "syntax/arena.h"
 #include "syntax/token.h"
 
 namespace syntax {
@@ -34,7 +36,7 @@ enum class AttrForm : std::uint8_t {
 // A simple path as written in an attribute or derive list: `a::b::C`, `::std::fmt::Debug`.
 struct SimplePath {
   bool leading_colon = false;
-  std::vector<std::string_view> segments;
+  List<std::string_view> segments;
   TokenRange tokens;
 };
 
@@ -61,11 +63,11 @@ enum class GenericParamKind : std::uint8_t { Lifetime, Type, Const };
 struct GenericParam {
   GenericParamKind kind = GenericParamKind::Type;
   std::string_view ident;  // without the quote for a lifetime
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   TokenRange tokens;
 };
 struct Generics {
-  std::vector<GenericParam> params;
+  List<GenericParam> params;
   TokenRange where_clause;  // `where T: Clone, ...`, empty when absent
 };
 
@@ -74,7 +76,7 @@ enum class PathArgsKind : std::uint8_t { None, Angle, Paren };
 struct PathSegment {
   std::string_view ident;  // `self`, `Self`, `super`, `crate` are segments too
   PathArgsKind args_kind = PathArgsKind::None;
-  std::vector<GenericArg> args;      // Angle: the arguments in order; Paren: the input types
+  List<GenericArg> args;      // Angle: the arguments in order; Paren: the input types
   Box<Type> paren_output;            // Paren: the `-> T` type, when written
   TokenRange tokens;
 };
@@ -82,7 +84,7 @@ struct PathSegment {
 // `a::b::C<T>`, `::std::vec::Vec<u8>`, `<T as Trait>::Assoc` (the qualified self is `qself`).
 struct Path {
   bool leading_colon = false;
-  std::vector<PathSegment> segments;
+  List<PathSegment> segments;
   Box<Type> qself;  // `<T as Trait>::...`: the type T; empty otherwise
   TokenRange tokens;
 };
@@ -108,7 +110,7 @@ struct Type {
   TypeKind kind = TypeKind::Path;
   bool is_mut = false;     // Reference or Pointer with `mut`
   Path path;               // Path
-  std::vector<Type> elems; // Reference/Pointer/Slice/Array/Paren/Group: the one element; Tuple: each
+  List<Type> elems; // Reference/Pointer/Slice/Array/Paren/Group: the one element; Tuple: each
   TokenRange len;          // Array: the length expression
   TokenRange tokens;       // the whole type
 };
@@ -146,7 +148,7 @@ struct Expr {
   bool is_mut = false;     // Reference with `mut`
   char op = 0;             // Unary: '-', '!' or '*'
   std::uint32_t literal = 0;  // Lit: index of the literal token
-  std::vector<Expr> elems; // Array/Tuple: each element; Reference/Paren/Group/Unary: the operand
+  List<Expr> elems; // Array/Tuple: each element; Reference/Paren/Group/Unary: the operand
   TokenRange tokens;
 };
 
@@ -167,7 +169,7 @@ struct FnArg {
   bool is_receiver = false;
   bool receiver_ref = false;  // `&self` and `&mut self`
   bool receiver_mut = false;  // `mut self` or `&mut self`
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   Pattern pat;
   Box<Type> type;             // empty for a receiver without an explicit type
   TokenRange tokens;
@@ -182,7 +184,7 @@ struct Signature {
   std::string_view abi;       // the ABI string literal's source text, empty for bare `extern`
   std::string_view ident;
   Generics generics;
-  std::vector<FnArg> inputs;
+  List<FnArg> inputs;
   bool variadic = false;      // `...` last, in an extern block
   Box<Type> output;           // `-> T`
   TokenRange tokens;
@@ -190,17 +192,17 @@ struct Signature {
 
 enum class FieldsStyle : std::uint8_t { Named, Unnamed, Unit };
 struct Field {
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   Visibility vis;
   std::string_view ident;  // empty for a tuple field
   Type type;
   TokenRange tokens;
 };
 struct Variant {
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   std::string_view ident;
   FieldsStyle style = FieldsStyle::Unit;
-  std::vector<Field> fields;
+  List<Field> fields;
   Box<Expr> discriminant;  // `= 3`
   TokenRange tokens;
 };
@@ -211,7 +213,7 @@ struct UseTree {
   UseTreeKind kind = UseTreeKind::Name;
   std::string_view ident;   // Path/Name/Rename: the segment or name (`self` included)
   std::string_view rename;  // Rename: the new name, `_` for `as _`
-  std::vector<UseTree> children;
+  List<UseTree> children;
 };
 
 enum class ItemKind : std::uint8_t {
@@ -241,11 +243,11 @@ struct Item {
   Visibility vis;
   TokenRange tokens;
   std::string_view ident;        // empty for Impl, ForeignMod, Use and unnamed Macro items
-  std::vector<Attribute> attrs;  // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
+  List<Attribute> attrs;  // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
   Generics generics;             // Fn (in `sig`), Struct, Enum, Union, Type, Trait, TraitAlias, Impl
   Box<Signature> sig;            // Fn
-  std::vector<Field> fields;     // Struct, Union
-  std::vector<Variant> variants; // Enum
+  List<Field> fields;     // Struct, Union
+  List<Variant> variants; // Enum
   Box<Type> type;                // Const, Static, Type (the aliased type), Impl (the self type)
   Box<Expr> expr;                // Const, Static: the initializer
   Box<UseTree> use_tree;         // Use
@@ -254,15 +256,19 @@ struct Item {
   // Mod (inline), Trait, Impl, ForeignMod: the contained items. Fn, Const, Static: every item
   // declared anywhere in the body or initializer, at any depth, in source order. Any kind: also
   // the items declared in blocks inside its types and discriminants (`[u8; { const N: usize = 2; N }]`).
-  std::vector<Item> items;
+  List<Item> items;
 };
 
 struct File {
-  std::vector<Attribute> attrs;  // inner attributes, `//!` doc comments included
-  std::vector<Item> items;
+  List<Attribute> attrs;  // inner attributes, `//!` doc comments included
+  List<Item> items;
   // Every attribute parsed anywhere in the file (items, fields, variants, parameters, generic
   // parameters, statements, expressions, match arms), in source order, doc comments included.
   std::vector<TokenRange> attribute_log;
 };
+
+// The arena runs no destructors and copies lists byte for byte.
+static_assert(std::is_trivially_copyable_v<Item> && std::is_trivially_destructible_v<Item>);
+static_assert(std::is_trivially_copyable_v<Attribute> && std::is_trivially_copyable_v<Type>);
 
 }  // namespace syntax

@@ -33,20 +33,21 @@ void parse_trait_object_bounds(Parser& p, bool allow_plus) {
 // `(A, B)`, `(A,)`, `()` or `(A)`; a parenthesised bound may go on with `+` (`(Trait) + Send`).
 void parse_paren_type(Parser& p, Type& t, bool allow_plus) {
   std::uint32_t outer = p.enter_group();
-  if (!p.at_end()) t.elems.reserve(count_list_items(p));
+  ListBuilder<Type> elems = p.start_list<Type>();
   bool trailing_comma = false;
   while (!p.at_end()) {
-    t.elems.push_back(parse_type(p));
+    elems.push(parse_type(p));
     trailing_comma = p.eat(',');
     if (!trailing_comma) break;
   }
   if (!p.at_end()) p.fail_expected("`,` or `)`");
+  t.elems = p.finish(elems);
   p.leave_group(outer);
   t.kind = (t.elems.size() == 1 && !trailing_comma) ? TypeKind::Paren : TypeKind::Tuple;
   if (t.kind == TypeKind::Paren && allow_plus && p.at('+')) {
     p.bump();
     t.kind = TypeKind::TraitObject;
-    t.elems.clear();
+    t.elems = {};
     parse_bounds(p);
   }
 }
@@ -54,7 +55,7 @@ void parse_paren_type(Parser& p, Type& t, bool allow_plus) {
 // `[T]` or `[T; N]`.
 void parse_bracket_type(Parser& p, Type& t) {
   std::uint32_t outer = p.enter_group();
-  t.elems.push_back(parse_type(p));
+  t.elems = p.one(parse_type(p));
   if (p.eat(';')) {
     t.kind = TypeKind::Array;
     std::uint32_t start = p.pos;
@@ -79,8 +80,7 @@ void parse_fn_pointer(Parser& p, Type& t) {
   if (!p.at_open('(')) p.fail_expected("`(`");
   std::uint32_t outer = p.enter_group();
   while (!p.at_end()) {
-    std::vector<Attribute> attrs;
-    parse_outer_attrs(p, attrs);
+    parse_outer_attrs(p);
     if (p.eat_op("...")) {
       p.eat(',');
       break;
@@ -146,7 +146,7 @@ Type parse_type_in(Parser& p, bool allow_plus) {
           p.bump();
           if (p.at_kind(TokenKind::Lifetime)) p.bump();
           t.is_mut = p.eat_kw(Keyword::Mut);
-          t.elems.push_back(parse_type_no_bounds(p));
+          t.elems = p.one(parse_type_no_bounds(p));
           break;
         case '*':
           t.kind = TypeKind::Pointer;
@@ -156,7 +156,7 @@ Type parse_type_in(Parser& p, bool allow_plus) {
           } else if (!p.eat_kw(Keyword::Const)) {
             p.fail_expected("`mut` or `const` keyword");
           }
-          t.elems.push_back(parse_type_no_bounds(p));
+          t.elems = p.one(parse_type_no_bounds(p));
           break;
         case '<':
           parse_path_type(p, t, allow_plus);

@@ -12,14 +12,16 @@ void parse_use_tree(Parser& p, UseTree& out) {
   if (p.at_open('{')) {
     out.kind = UseTreeKind::Group;
     std::uint32_t outer = p.enter_group();
-    if (!p.at_end()) out.children.reserve(count_list_items(p));
+    ListBuilder<UseTree> children = p.start_list<UseTree>();
     while (!p.at_end()) {
       p.eat_op("::");  // 2015 allowed `{::a}`
-      out.children.emplace_back();
-      parse_use_tree(p, out.children.back());
+      UseTree child;
+      parse_use_tree(p, child);
+      children.push(child);
       if (!p.eat(',')) break;
     }
     if (!p.at_end()) p.fail_expected("`,` or `}`");
+    out.children = p.finish(children);
     p.leave_group(outer);
     return;
   }
@@ -28,8 +30,9 @@ void parse_use_tree(Parser& p, UseTree& out) {
   p.bump();
   if (p.eat_op("::")) {
     out.kind = UseTreeKind::Path;
-    out.children.emplace_back();
-    parse_use_tree(p, out.children.back());
+    UseTree child;
+    parse_use_tree(p, child);
+    out.children = p.one(child);
   } else if (p.eat_kw(Keyword::As)) {
     out.kind = UseTreeKind::Rename;
     if (p.at_kw(Keyword::Underscore)) {

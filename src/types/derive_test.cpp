@@ -22,11 +22,13 @@ std::string simple_path_text(const syntax::SimplePath& path) {
 
 }  // namespace
 
-bool derives_avro_decode(const syntax::TokenBuffer& buffer, const std::vector<syntax::Attribute>& attrs) {
+bool derives_avro_decode(const syntax::TokenBuffer& buffer, const syntax::List<syntax::Attribute>& attrs) {
   for (const syntax::Attribute& attr : attrs) {
     if (!is_derive(attr) || attr.form != syntax::AttrForm::List || attr.args.end < attr.args.begin + 2) continue;
+    syntax::Arena arena;
     std::vector<syntax::SimplePath> paths;
-    if (syntax::parse_path_list(buffer, syntax::TokenRange{attr.args.begin + 1, attr.args.end - 1}, paths)) continue;
+    if (syntax::parse_path_list(buffer, syntax::TokenRange{attr.args.begin + 1, attr.args.end - 1}, arena, paths))
+      continue;
     for (const syntax::SimplePath& path : paths) {
       std::string text = simple_path_text(path);
       if (text == "KestrionAvroDecode" || text == "kestrion::KestrionAvroDecode") return true;

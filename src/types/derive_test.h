@@ -9,4 +9,4 @@
 
 // Looks at every `derive` attribute whose argument list parses as comma-separated paths; a path
 // written with a leading "::" does not count.
-bool derives_avro_decode(const syntax::TokenBuffer& buffer, const std::vector<syntax::Attribute>& attrs);
+bool derives_avro_decode(const syntax::TokenBuffer& buffer, const syntax::List<syntax::Attribute>& attrs);

@@ -52,7 +52,7 @@ GenerationError function_data_schema_error() {
 }
 
 Result<std::vector<TypeEntry>> resolve_named_fields(WalkContext& context, const syntax::ParsedFile& source,
-                                                    const std::vector<syntax::Field>& fields) {
+                                                    const syntax::List<syntax::Field>& fields) {
   std::vector<TypeEntry> children;
   children.reserve(fields.size());
   std::string line;

@@ -53,4 +53,4 @@ GenerationError function_data_schema_error();
 
 // Resolves the named fields of a struct or of an enum variant, logging "  Field: {}" for each.
 Result<std::vector<TypeEntry>> resolve_named_fields(WalkContext& context, const syntax::ParsedFile& source,
-                                                    const std::vector<syntax::Field>& fields);
+                                                    const syntax::List<syntax::Field>& fields);

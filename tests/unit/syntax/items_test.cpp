@@ -224,7 +224,7 @@ TEST(Items, EnumVariants) {
       "  r#D,\n"
       "}\n");
   ASSERT_EQ(f.file.items.size(), 1u);
-  const std::vector<Variant>& v = f.file.items[0].variants;
+  const List<Variant>& v = f.file.items[0].variants;
   ASSERT_EQ(v.size(), 4u);
   EXPECT_EQ(v[0].ident, "A");
   EXPECT_EQ(v[0].style, FieldsStyle::Unit);
@@ -419,7 +419,7 @@ TEST(Items, SignatureQualifiersAndOutput) {
   EXPECT_EQ(type_text(f.buffer, *d.output), "& 'a [T]");
   EXPECT_EQ(source_of(f, d.tokens).find("pub"), std::string::npos);  // the signature starts at `const`
 
-  const std::vector<Item>& foreign = f.file.items[4].items;
+  const List<Item>& foreign = f.file.items[4].items;
   ASSERT_EQ(foreign.size(), 2u);
   EXPECT_TRUE(foreign[0].sig->is_safe);
   EXPECT_FALSE(foreign[0].sig->is_unsafe);
@@ -433,7 +433,7 @@ TEST(Items, GenericParameters) {
   ParsedFile f = parsed(
       "struct S<'a: 'b + 'c, 'b, #[may_dangle] T: ?Sized + Clone = u8, U = Vec<T>, const N: usize = 3, "
       "const M: bool = { true },>(T);");
-  const std::vector<GenericParam>& params = f.file.items.at(0).generics.params;
+  const List<GenericParam>& params = f.file.items.at(0).generics.params;
   ASSERT_EQ(params.size(), 6u);
   const std::vector<std::pair<GenericParamKind, std::string>> want = {
       {GenericParamKind::Lifetime, "a"}, {GenericParamKind::Lifetime, "b"}, {GenericParamKind::Type, "T"},
@@ -519,7 +519,7 @@ TEST(Items, VariadicsInExternBlocks) {
   ParsedFile f = parsed(
       "extern \"C\" { fn a(...); fn b(...,); fn printf(fmt: *const c_char, ...) -> c_int; "
       "fn named(n: u8, args: ...); fn attributed(#[a] x: u8, #[b] ...); }");
-  const std::vector<Item>& fns = f.file.items.at(0).items;
+  const List<Item>& fns = f.file.items.at(0).items;
   const std::vector<std::size_t> inputs = {0, 0, 1, 1, 1};
   ASSERT_EQ(fns.size(), inputs.size());
   for (std::size_t i = 0; i < fns.size(); ++i) {
@@ -534,7 +534,7 @@ TEST(Items, VariadicsInExternBlocks) {
 
 TEST(Items, ReceiverThenParameters) {
   ParsedFile f = parsed("impl X { fn f(&'a mut self, mut a: u8, ref b: &str, (c, d): (u8, u8)) {} }");
-  const std::vector<FnArg>& inputs = f.file.items.at(0).items.at(0).sig->inputs;
+  const List<FnArg>& inputs = f.file.items.at(0).items.at(0).sig->inputs;
   ASSERT_EQ(inputs.size(), 4u);
   EXPECT_TRUE(inputs[0].is_receiver);
   EXPECT_EQ(source_of(f, inputs[0].tokens), "&'a mut self");
@@ -578,7 +578,7 @@ TEST(Items, ItemsDeclaredInBlocksBelongToTheirItem) {
       "type T = X<{ enum InConstArg {} 1 }>;\n"
       "mod m { struct Inner([u8; { struct Deep; 1 }]); }\n");
   ASSERT_EQ(f.file.items.size(), 5u);
-  auto idents = [](const std::vector<Item>& items) {
+  auto idents = [](const List<Item>& items) {
     std::vector<std::string> out;
     for (const Item& item : items) out.emplace_back(item.ident);
     return out;

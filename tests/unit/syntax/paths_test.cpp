@@ -138,8 +138,9 @@ TEST(Paths, ParsePathListOverATokenRange) {
   const Attribute& derive = f.file.items.at(0).attrs.at(0);
   // The inside of the parentheses.
   TokenRange inside{derive.args.begin + 1, derive.args.end - 1};
+  Arena arena;
   std::vector<SimplePath> paths;
-  std::optional<SyntaxError> err = parse_path_list(f.buffer, inside, paths);
+  std::optional<SyntaxError> err = parse_path_list(f.buffer, inside, arena, paths);
   ASSERT_FALSE(err.has_value()) << err->message;
   ASSERT_EQ(paths.size(), 3u);
   EXPECT_EQ(path_text(paths[0]), "Debug");
@@ -148,12 +149,12 @@ TEST(Paths, ParsePathListOverATokenRange) {
   EXPECT_EQ(source_of(f, paths[1].tokens), ":: serde :: Serialize");
 
   ParsedFile bad = parsed("#[derive(Debug Clone)] #[derive(a::)] #[derive(1)] struct S;");
-  const std::vector<Attribute>& attrs = bad.file.items.at(0).attrs;
+  const List<Attribute>& attrs = bad.file.items.at(0).attrs;
   const std::vector<std::string> messages = {"expected `,`", "unexpected end of input, expected identifier",
                                              "expected identifier"};
   for (std::size_t i = 0; i < messages.size(); ++i) {
     TokenRange range{attrs[i].args.begin + 1, attrs[i].args.end - 1};
-    err = parse_path_list(bad.buffer, range, paths);
+    err = parse_path_list(bad.buffer, range, arena, paths);
     ASSERT_TRUE(err.has_value()) << i;
     EXPECT_EQ(err->message, messages[i]) << i;
   }

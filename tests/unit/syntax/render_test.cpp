@@ -21,8 +21,9 @@ std::uint32_t eof_index(const TokenBuffer& b) { return static_cast<std::uint32_t
 
 // Builds the attribute that starts the buffer as the parser would: `#`, optional `!`, then a
 // bracket group holding a path (`::`-separated identifiers) and the list or name-value part.
-Attribute attribute_at_start(const TokenBuffer& b) {
+Attribute attribute_at_start(const TokenBuffer& b, Arena& arena) {
   Attribute a;
+  std::vector<std::string_view> segments;
   std::uint32_t i = 1;
   if (b.tokens[i].kind == TokenKind::Punct && b.tokens[i].punct() == '!') {
     a.style = AttrStyle::Inner;
@@ -39,11 +40,13 @@ Attribute attribute_at_start(const TokenBuffer& b) {
     a.path.leading_colon = true;
     i += 2;
   }
-  a.path.segments.push_back(b.text_of(i++));
+  segments.push_back(b.text_of(i++));
   while (at_colons(i)) {
     i += 2;
-    a.path.segments.push_back(b.text_of(i++));
+    segments.push_back(b.text_of(i++));
   }
+  a.path.segments = List<std::string_view>(arena.copy(segments.data(), segments.size()),
+                                           static_cast<std::uint32_t>(segments.size()));
   a.path.tokens.end = i;
   if (b.tokens[i].kind == TokenKind::Open) {
     a.form = AttrForm::List;
@@ -80,7 +83,8 @@ TEST(Render, AttributesFollowTheSpacingRulePathIncluded) {
   };
   for (const Case& c : cases) {
     TokenBuffer b = lexed(c.src);
-    EXPECT_EQ(render_attribute(b, attribute_at_start(b)), c.text) << c.src;
+    Arena arena;
+    EXPECT_EQ(render_attribute(b, attribute_at_start(b, arena)), c.text) << c.src;
   }
 }
 

@@ -25,7 +25,7 @@ void expect_body_failures(const std::vector<Failure>& cases) {
   }
 }
 
-std::vector<std::string> idents(const std::vector<Item>& items) {
+std::vector<std::string> idents(const List<Item>& items) {
   std::vector<std::string> out;
   for (const Item& item : items) out.emplace_back(item.ident);
   return out;
