@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "syntax/lexer.h"
@@ -137,8 +138,13 @@ void lex_and_parse(benchmark::State& state, const std::string& text) {
     return;
   }
   for (auto _ : state) {
+    // The parser takes its text over, as the program hands it the text it read; the copy made
+    // here stands for that read and is not timed, as the lexer's benchmark reads the text in place.
+    state.PauseTiming();
+    std::string copy = text;
+    state.ResumeTiming();
     syntax::ParsedFile parsed;
-    if (syntax::parse_file(text, parsed)) state.SkipWithError("parsing failed");
+    if (syntax::parse_file(std::move(copy), parsed)) state.SkipWithError("parsing failed");
     benchmark::DoNotOptimize(parsed.file.items.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -67,8 +67,10 @@ class Arena {
     if (blocks_.empty()) next_block_ = bytes < kFirstBlock ? kFirstBlock : bytes;
   }
 
-  // Bytes taken from the system, for the benchmarks.
+  // Bytes taken from the system, and those of them handed out (less the ends of full blocks), for
+  // the benchmarks.
   std::size_t reserved_bytes() const { return reserved_; }
+  std::size_t used_bytes() const { return reserved_ - static_cast<std::size_t>(limit_ - at_); }
 
  private:
   static constexpr std::size_t kFirstBlock = 4096;
