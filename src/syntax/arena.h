@@ -25,6 +25,9 @@
 
 namespace syntax {
 
+template <class T>
+class List;
+
 class Arena {
  public:
   Arena() = default;
@@ -51,15 +54,9 @@ class Arena {
     return new (allocate(sizeof(T), alignof(T))) T(std::move(value));
   }
 
-  // A copy of the `count` objects at `items` placed in the arena; null when `count` is 0.
+  // A list of copies of the `count` objects at `items`, placed in the arena after their count.
   template <class T>
-  T* copy(const T* items, std::size_t count) {
-    static_assert(std::is_trivially_copyable_v<T>, "lists are copied byte for byte");
-    if (count == 0) return nullptr;
-    void* to = allocate(sizeof(T) * count, alignof(T));
-    std::memcpy(to, items, sizeof(T) * count);
-    return static_cast<T*>(to);
-  }
+  List<T> list(const T* items, std::size_t count);
 
   // Sizes the first block for a tree expected to need about `bytes`, so that a large file's tree
   // does not start in small blocks. Only a hint; ignored once a block exists.
@@ -96,7 +93,9 @@ class Arena {
   std::size_t reserved_ = 0;
 };
 
-// A list of nodes in an arena: read like a const std::vector. Empty by default.
+// A list of nodes in an arena: read like a const std::vector. Empty by default. A node holds
+// many lists, most of them empty, so a list is one pointer: its count sits in front of its first
+// element, and an empty list points nowhere.
 template <class T>
 class List {
  public:
@@ -105,31 +104,68 @@ class List {
   using const_reverse_iterator = std::reverse_iterator<const T*>;
 
   List() = default;
-  List(T* items, std::uint32_t count) : items_(items), count_(count) {}
 
   const T* begin() const { return items_; }
-  const T* end() const { return items_ + count_; }
+  const T* end() const { return items_ + size(); }
   const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
   const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
   T* begin() { return items_; }
-  T* end() { return items_ + count_; }
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
+  T* end() { return items_ + size(); }
+  std::size_t size() const {
+    if (items_ == nullptr) return 0;
+    std::uint32_t count;
+    std::memcpy(&count, reinterpret_cast<const std::byte*>(items_) - sizeof count, sizeof count);
+    return count;
+  }
+  bool empty() const { return items_ == nullptr; }
   const T& operator[](std::size_t i) const { return items_[i]; }
   T& operator[](std::size_t i) { return items_[i]; }
   // Bounds-checked, for readers that cannot know the length.
   const T& at(std::size_t i) const {
-    if (i >= count_) throw std::out_of_range("syntax::List::at");
+    if (i >= size()) throw std::out_of_range("syntax::List::at");
     return items_[i];
   }
   const T& front() const { return items_[0]; }
-  const T& back() const { return items_[count_ - 1]; }
+  const T& back() const { return items_[size() - 1]; }
   const T* data() const { return items_; }
+
+  // The list whose count and elements start at `counted` (see `CountedItems`).
+  static List at_counted(std::byte* counted) {
+    List out;
+    out.items_ = reinterpret_cast<T*>(counted + kCountRoom);
+    return out;
+  }
+  // The room in front of the first element: the count, padded to the elements' alignment.
+  static constexpr std::size_t kCountRoom = alignof(T) > sizeof(std::uint32_t) ? alignof(T) : sizeof(std::uint32_t);
 
  private:
   T* items_ = nullptr;
-  std::uint32_t count_ = 0;
 };
+
+// A list of a fixed size outside any arena (a constant list shared by many nodes).
+template <class T, std::size_t N>
+struct CountedItems {
+  alignas(T) std::byte bytes[List<T>::kCountRoom + sizeof(T) * N];
+
+  explicit CountedItems(const T (&items)[N]) {
+    const std::uint32_t count = N;
+    std::memcpy(bytes + List<T>::kCountRoom - sizeof count, &count, sizeof count);
+    for (std::size_t i = 0; i < N; ++i) new (bytes + List<T>::kCountRoom + sizeof(T) * i) T(items[i]);
+  }
+  List<T> list() { return List<T>::at_counted(bytes); }
+};
+
+template <class T>
+List<T> Arena::list(const T* items, std::size_t count) {
+  static_assert(std::is_trivially_copyable_v<T>, "lists are copied byte for byte");
+  if (count == 0) return {};
+  constexpr std::size_t room = List<T>::kCountRoom;
+  auto* at = static_cast<std::byte*>(allocate(room + sizeof(T) * count, room > alignof(T) ? room : alignof(T)));
+  const auto count32 = static_cast<std::uint32_t>(count);
+  std::memcpy(at + room - sizeof count32, &count32, sizeof count32);
+  std::memcpy(at + room, items, sizeof(T) * count);
+  return List<T>::at_counted(at);
+}
 
 // An optional part of a node, kept out of line in an arena so that a node pays one pointer for a
 // part it lacks. Reading an empty Box yields a default-constructed T, so a reader may look at a

@@ -7,7 +7,7 @@ namespace syntax {
 namespace {
 
 // The path of every doc attribute: one list shared by all of them.
-std::string_view kDocPath[] = {"doc"};
+CountedItems<std::string_view, 1> doc_path({std::string_view("doc")});
 
 bool is_inner_doc(const Token& t) {
   return t.doc_style() == DocStyle::InnerLine || t.doc_style() == DocStyle::InnerBlock;
@@ -18,7 +18,7 @@ Attribute doc_attribute(Parser& p, AttrStyle style) {
   attr.style = style;
   attr.form = AttrForm::NameValue;
   attr.is_doc_comment = true;
-  attr.path.segments = List<std::string_view>(kDocPath, 1);
+  attr.path.segments = doc_path.list();
   attr.tokens = {p.pos, p.pos + 1};
   attr.path.tokens = attr.tokens;
   attr.args = attr.tokens;

@@ -76,7 +76,7 @@ struct Parser {
   template <class T>
   List<T> finish(const ListBuilder<T>& list) {
     std::size_t count = list.size();
-    List<T> out(arena.copy(list.stack->data() + list.mark, count), static_cast<std::uint32_t>(count));
+    List<T> out = arena.list(list.stack->data() + list.mark, count);
     list.stack->resize(list.mark);
     return out;
   }
@@ -87,7 +87,7 @@ struct Parser {
   }
   template <class T>
   List<T> one(const T& value) {
-    return List<T>(arena.copy(&value, 1), 1);
+    return arena.list(&value, 1);
   }
   template <class T>
   Box<T> box(T value) {

@@ -35,20 +35,20 @@ enum class AttrForm : std::uint8_t {
 
 // A simple path as written in an attribute or derive list: `a::b::C`, `::std::fmt::Debug`.
 struct SimplePath {
-  bool leading_colon = false;
   List<std::string_view> segments;
   TokenRange tokens;
+  bool leading_colon = false;
 };
 
 struct Attribute {
-  AttrStyle style = AttrStyle::Outer;
-  AttrForm form = AttrForm::Path;
-  bool is_doc_comment = false;  // from `///`, `//!`, `/** */` or `/*! */`: `tokens` is that one token
   SimplePath path;              // `doc` for a doc comment
   TokenRange tokens;            // the whole attribute, `#` to `]`
   // List: the delimited group, delimiters included. NameValue: the value's tokens after `=`
   // (a single Literal token for `#[doc = "text"]`). Path: empty.
   TokenRange args;
+  AttrStyle style = AttrStyle::Outer;
+  AttrForm form = AttrForm::Path;
+  bool is_doc_comment = false;  // from `///`, `//!`, `/** */` or `/*! */`: `tokens` is that one token
 };
 
 // `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in a::b)`, 2015's bare `crate`, or nothing.
@@ -61,10 +61,10 @@ struct Visibility {
 // `<'a, T: Bound = Default, const N: usize>`; bounds and defaults are checked but not kept.
 enum class GenericParamKind : std::uint8_t { Lifetime, Type, Const };
 struct GenericParam {
-  GenericParamKind kind = GenericParamKind::Type;
   std::string_view ident;  // without the quote for a lifetime
   List<Attribute> attrs;
   TokenRange tokens;
+  GenericParamKind kind = GenericParamKind::Type;
 };
 struct Generics {
   List<GenericParam> params;
@@ -75,18 +75,18 @@ struct Generics {
 enum class PathArgsKind : std::uint8_t { None, Angle, Paren };
 struct PathSegment {
   std::string_view ident;  // `self`, `Self`, `super`, `crate` are segments too
-  PathArgsKind args_kind = PathArgsKind::None;
-  List<GenericArg> args;      // Angle: the arguments in order; Paren: the input types
-  Box<Type> paren_output;            // Paren: the `-> T` type, when written
+  List<GenericArg> args;   // Angle: the arguments in order; Paren: the input types
+  Box<Type> paren_output;  // Paren: the `-> T` type, when written
   TokenRange tokens;
+  PathArgsKind args_kind = PathArgsKind::None;
 };
 
 // `a::b::C<T>`, `::std::vec::Vec<u8>`, `<T as Trait>::Assoc` (the qualified self is `qself`).
 struct Path {
-  bool leading_colon = false;
   List<PathSegment> segments;
   Box<Type> qself;  // `<T as Trait>::...`: the type T; empty otherwise
   TokenRange tokens;
+  bool leading_colon = false;
 };
 
 enum class TypeKind : std::uint8_t {
@@ -107,12 +107,12 @@ enum class TypeKind : std::uint8_t {
 };
 
 struct Type {
-  TypeKind kind = TypeKind::Path;
-  bool is_mut = false;     // Reference or Pointer with `mut`
   Path path;               // Path
-  List<Type> elems; // Reference/Pointer/Slice/Array/Paren/Group: the one element; Tuple: each
+  List<Type> elems;        // Reference/Pointer/Slice/Array/Paren/Group: the one element; Tuple: each
   TokenRange len;          // Array: the length expression
   TokenRange tokens;       // the whole type
+  TypeKind kind = TypeKind::Path;
+  bool is_mut = false;     // Reference or Pointer with `mut`
 };
 
 enum class GenericArgKind : std::uint8_t {
@@ -124,10 +124,10 @@ enum class GenericArgKind : std::uint8_t {
   Constraint,  // `Item: Clone`
 };
 struct GenericArg {
-  GenericArgKind kind = GenericArgKind::Type;
   std::string_view ident;  // AssocType/AssocConst/Constraint: the name before `=` or `:`
   Type type;               // Type and AssocType: the type
   TokenRange tokens;
+  GenericArgKind kind = GenericArgKind::Type;
 };
 
 // Expression trees are built only for the forms the analysis reads; any other expression is an
@@ -144,76 +144,76 @@ enum class ExprKind : std::uint8_t {
   Other,
 };
 struct Expr {
-  ExprKind kind = ExprKind::Other;
-  bool is_mut = false;     // Reference with `mut`
-  char op = 0;             // Unary: '-', '!' or '*'
-  std::uint32_t literal = 0;  // Lit: index of the literal token
-  List<Expr> elems; // Array/Tuple: each element; Reference/Paren/Group/Unary: the operand
+  List<Expr> elems;           // Array/Tuple: each element; Reference/Paren/Group/Unary: the operand
   TokenRange tokens;
+  std::uint32_t literal = 0;  // Lit: index of the literal token
+  ExprKind kind = ExprKind::Other;
+  bool is_mut = false;        // Reference with `mut`
+  char op = 0;                // Unary: '-', '!' or '*'
 };
 
 // A pattern, as far as the analysis needs it: function arguments read only identifier patterns.
 enum class PatKind : std::uint8_t { Ident, Wild, Tuple, Struct, TupleStruct, Path, Reference, Other };
 struct Pattern {
+  std::string_view ident;    // Ident
+  TokenRange tokens;
   PatKind kind = PatKind::Other;
   bool by_ref = false;       // Ident: `ref x`
   bool is_mut = false;       // Ident: `mut x`
-  std::string_view ident;    // Ident
-  TokenRange tokens;
 };
 
 // One function argument: a receiver (`self`, `&self`, `&'a mut self`, `self: Box<Self>`, `mut self`)
 // or a typed argument `pat: Type`. A 2015 trait method may also have an anonymous argument `u8`,
 // which is typed with a `Wild` pattern and an empty token range.
 struct FnArg {
-  bool is_receiver = false;
-  bool receiver_ref = false;  // `&self` and `&mut self`
-  bool receiver_mut = false;  // `mut self` or `&mut self`
   List<Attribute> attrs;
   Pattern pat;
   Box<Type> type;             // empty for a receiver without an explicit type
   TokenRange tokens;
+  bool is_receiver = false;
+  bool receiver_ref = false;  // `&self` and `&mut self`
+  bool receiver_mut = false;  // `mut self` or `&mut self`
 };
 
 struct Signature {
+  std::string_view abi;       // the ABI string literal's source text, empty for bare `extern`
+  std::string_view ident;
+  Generics generics;
+  List<FnArg> inputs;
+  Box<Type> output;           // `-> T`
+  TokenRange tokens;
   bool is_const = false;
   bool is_async = false;
   bool is_unsafe = false;
   bool is_safe = false;       // `safe fn` inside `unsafe extern` blocks
   bool has_abi = false;       // `extern` or `extern "C"`
-  std::string_view abi;       // the ABI string literal's source text, empty for bare `extern`
-  std::string_view ident;
-  Generics generics;
-  List<FnArg> inputs;
   bool variadic = false;      // `...` last, in an extern block
-  Box<Type> output;           // `-> T`
-  TokenRange tokens;
 };
 
 enum class FieldsStyle : std::uint8_t { Named, Unnamed, Unit };
 struct Field {
   List<Attribute> attrs;
-  Visibility vis;
   std::string_view ident;  // empty for a tuple field
   Type type;
   TokenRange tokens;
+  Visibility vis;
 };
 struct Variant {
   List<Attribute> attrs;
   std::string_view ident;
-  FieldsStyle style = FieldsStyle::Unit;
   List<Field> fields;
   Box<Expr> discriminant;  // `= 3`
   TokenRange tokens;
+  FieldsStyle style = FieldsStyle::Unit;
 };
 
 // `use a::{b, c as d, e::*};` as a tree: a Path node has exactly one child.
 enum class UseTreeKind : std::uint8_t { Path, Name, Rename, Glob, Group };
 struct UseTree {
-  UseTreeKind kind = UseTreeKind::Name;
   std::string_view ident;   // Path/Name/Rename: the segment or name (`self` included)
   std::string_view rename;  // Rename: the new name, `_` for `as _`
   List<UseTree> children;
+  UseTreeKind kind = UseTreeKind::Name;
 };
 
 enum class ItemKind : std::uint8_t {
@@ -243,11 +243,11 @@ struct Item {
   Visibility vis;
   TokenRange tokens;
   std::string_view ident;        // empty for Impl, ForeignMod, Use and unnamed Macro items
-  List<Attribute> attrs;  // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
+  List<Attribute> attrs;         // outer attributes, then any inner ones of a body (`mod m { #![a] }`)
   Generics generics;             // Fn (in `sig`), Struct, Enum, Union, Type, Trait, TraitAlias, Impl
   Box<Signature> sig;            // Fn
-  List<Field> fields;     // Struct, Union
-  List<Variant> variants; // Enum
+  List<Field> fields;            // Struct, Union
+  List<Variant> variants;        // Enum
   Box<Type> type;                // Const, Static, Type (the aliased type), Impl (the self type)
   Box<Expr> expr;                // Const, Static: the initializer
   Box<UseTree> use_tree;         // Use

@@ -45,8 +45,7 @@ Attribute attribute_at_start(const TokenBuffer& b, Arena& arena) {
     i += 2;
     segments.push_back(b.text_of(i++));
   }
-  a.path.segments = List<std::string_view>(arena.copy(segments.data(), segments.size()),
-                                           static_cast<std::uint32_t>(segments.size()));
+  a.path.segments = arena.list(segments.data(), segments.size());
   a.path.tokens.end = i;
   if (b.tokens[i].kind == TokenKind::Open) {
     a.form = AttrForm::List;
