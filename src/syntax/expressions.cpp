@@ -108,7 +108,7 @@ std::uint32_t assign_op_length(const Parser& p) {
 
 // `..` or `..=` (but not the `...` of old range patterns): its length in tokens, 0 if none.
 std::uint32_t range_op_length(const Parser& p) {
-  if (!p.at_op("..")) return 0;
+  if (!p.at('.') || !p.at_op("..")) return 0;  // asked after every operand: the common answer first
   if (p.at_op("..=")) return 3;
   return p.at_op("...") ? 0 : 2;
 }
