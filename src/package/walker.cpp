@@ -34,6 +34,7 @@
 #include "types/explore_type.h"
 #include "types/type_items.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
@@ -95,6 +96,12 @@ void apply_package_texts(Schema& schema, const syntax::ParsedFile& file) {
 // Formatted text may only flow out: no runtime input (a protocol union's requests, a function's
 // parameters) and no persistent data (a function's data schema type) may reach it.
 Status check_formatted_text_reachability(const Schema& schema) {
+  // Every node the searches reach lies in a type tree or a parameter: without a record in them
+  // there is nothing to find.
+  bool any = record_appears(schema.Types, record::FormattedText);
+  for (const ExportedFunction& function : schema.Functions)
+    any = any || record_appears(function.Parameters, record::FormattedText);
+  if (!any) return std::nullopt;
   FormattedTextSearch search = start_formatted_text_search(schema.Types);
   auto unreachable = [&search](const TypeEntry& entry) { return check_formatted_text_unreachable(search, entry); };
   ProtocolInputSearch inputs = start_protocol_input_search(schema);
