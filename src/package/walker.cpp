@@ -50,6 +50,12 @@ Status visit_type_item(WalkContext& context, const syntax::ParsedFile& file, con
 }
 
 Result<std::vector<ExportedFunction>> visit_items(WalkContext& context, const syntax::ParsedFile& file) {
+  // Each type item of the root file is registered at most once under its own name: the registry
+  // is sized for them up front rather than grown by doubling, which would hold two copies of its
+  // entries while it moves them.
+  std::size_t type_items = 0;
+  for (const syntax::Item& item : file.file.items) type_items += is_type_item(item) ? 1 : 0;
+  context.registry.entries.reserve(context.registry.entries.size() + type_items);
   std::vector<ExportedFunction> functions;
   for (const syntax::Item& item : file.file.items) {
     if (item.kind == syntax::ItemKind::Fn) {
