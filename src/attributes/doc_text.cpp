@@ -1,6 +1,7 @@
 #include "attributes/doc_text.h"
 
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "base/unicode.h"
@@ -18,8 +19,11 @@ std::optional<std::string_view> property_key(std::string_view line) {
   return key;
 }
 
-std::string join_lines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end) {
+std::string join_lines(std::span<const std::string_view> lines, std::size_t begin, std::size_t end) {
+  std::size_t size = 0;
+  for (std::size_t i = begin; i < end; ++i) size += lines[i].size() + 1;
   std::string out;
+  out.reserve(size);
   for (std::size_t i = begin; i < end; ++i) {
     if (i > begin) out += '\n';
     out += lines[i];
@@ -27,51 +31,40 @@ std::string join_lines(const std::vector<std::string>& lines, std::size_t begin,
   return out;
 }
 
+// The lines of one doc value as `split_doc_lines` cuts them, without collecting them.
+template <class Visit>
+void for_each_line(std::string_view value, Visit visit) {
+  for (;;) {
+    std::size_t end = value.find('\n');
+    std::string_view line = value.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    visit(line);
+    if (end == std::string_view::npos) break;
+    value.remove_prefix(end + 1);
+  }
+}
+
 // Every raw line of every doc attribute with a string value, numbered in order across the list.
 template <class Visit>
 void for_each_doc_line(const SourceAttributes& attrs, Visit visit) {
   for (const SourceAttribute& attr : attrs) {
     if (!attr.is_doc || !attr.doc) continue;
-    for (std::string_view line : split_doc_lines(*attr.doc)) visit(line);
+    for_each_line(*attr.doc, visit);
   }
 }
 
-}  // namespace
-
-std::vector<std::string_view> split_doc_lines(std::string_view value) {
+// The cleaned text lines as `read_doc_lines` gives them, as views into the attributes' values.
+std::vector<std::string_view> doc_line_views(const SourceAttributes& attrs) {
   std::vector<std::string_view> lines;
-  for (;;) {
-    std::size_t end = value.find('\n');
-    std::string_view line = value.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    value.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-std::string_view clean_doc_line(std::string_view line) {
-  line = text::trim(line);
-  if (starts_with(line, "*") && !starts_with(line, "**")) line = text::trim(line.substr(1));
-  return line;
-}
-
-bool is_attribute_line(std::string_view line) { return starts_with(line, "#[") && line.back() == ']'; }
-
-bool is_separator_line(std::string_view line) { return starts_with(line, "----"); }
-
-std::vector<std::string> read_doc_lines(const SourceAttributes& attrs) {
-  std::vector<std::string> lines;
   for_each_doc_line(attrs, [&](std::string_view raw) {
     std::string_view line = clean_doc_line(raw);
     if (is_attribute_line(line) || starts_with(line, "@")) return;
-    lines.emplace_back(line);
+    lines.push_back(line);
   });
   return lines;
 }
 
-DocText parse_doc_text(const std::vector<std::string>& lines) {
+DocText parse_doc_lines(std::span<const std::string_view> lines) {
   DocText doc;
 
   // The properties section runs from the first marker line to the end; each marker starts a section
@@ -98,39 +91,88 @@ DocText parse_doc_text(const std::vector<std::string>& lines) {
   doc.DisplayName = lines[name];
   std::size_t description = name + 1;
   while (description < end && lines[description].empty()) ++description;
-  doc.Description = text::trim(join_lines(lines, description, end));
+  // A one-line description is common; it needs no joined copy to be trimmed.
+  if (description + 1 == end)
+    doc.Description = text::trim(lines[description]);
+  else if (description < end)
+    doc.Description = text::trim(join_lines(lines, description, end));
   return doc;
 }
 
+}  // namespace
+
+std::vector<std::string_view> split_doc_lines(std::string_view value) {
+  std::vector<std::string_view> lines;
+  for_each_line(value, [&](std::string_view line) { lines.push_back(line); });
+  return lines;
+}
+
+std::string_view clean_doc_line(std::string_view line) {
+  line = text::trim(line);
+  if (starts_with(line, "*") && !starts_with(line, "**")) line = text::trim(line.substr(1));
+  return line;
+}
+
+bool is_attribute_line(std::string_view line) { return starts_with(line, "#[") && line.back() == ']'; }
+
+bool is_separator_line(std::string_view line) { return starts_with(line, "----"); }
+
+std::vector<std::string> read_doc_lines(const SourceAttributes& attrs) {
+  std::vector<std::string_view> views = doc_line_views(attrs);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+DocText parse_doc_text(const std::vector<std::string>& lines) {
+  std::vector<std::string_view> views(lines.begin(), lines.end());
+  return parse_doc_lines(views);
+}
+
 DocTexts read_doc_texts(const SourceAttributes& attrs) {
-  std::vector<std::string> lines = read_doc_lines(attrs);
+  std::vector<std::string_view> lines = doc_line_views(attrs);
+  std::span<const std::string_view> all(lines);
   DocTexts texts;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!is_separator_line(lines[i])) continue;
-    std::vector<std::string> after(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1),
-                                   std::make_move_iterator(lines.end()));
-    lines.resize(i);
-    texts.element = parse_doc_text(after);
+    texts.element = parse_doc_lines(all.subspan(i + 1));
+    all = all.first(i);
     break;
   }
-  texts.item = parse_doc_text(lines);
+  texts.item = parse_doc_lines(all);
   return texts;
 }
 
 DocText read_description(const SourceAttributes& attrs) { return std::move(read_doc_texts(attrs).item); }
 
-SplitAttributes split_doc_at_separator(const SourceAttributes& attrs) {
-  // Attribute lines and `@` lines count here: the numbering runs over every raw line.
+namespace {
+
+// The number of the first separator line among every raw doc line of the list, attribute lines and
+// `@` lines included.
+std::optional<std::size_t> separator_line_number(const SourceAttributes& attrs) {
   std::size_t number = 0;
   std::optional<std::size_t> separator;
   for_each_doc_line(attrs, [&](std::string_view raw) {
     if (!separator && is_separator_line(clean_doc_line(raw))) separator = number;
     ++number;
   });
+  return separator;
+}
+
+}  // namespace
+
+bool has_attribute_lines(const SourceAttributes& attrs) {
+  bool found = false;
+  for_each_doc_line(attrs, [&](std::string_view raw) { found = found || is_attribute_line(clean_doc_line(raw)); });
+  return found;
+}
+
+bool has_doc_separator(const SourceAttributes& attrs) { return separator_line_number(attrs).has_value(); }
+
+SplitAttributes split_doc_at_separator(const SourceAttributes& attrs) {
+  std::optional<std::size_t> separator = separator_line_number(attrs);
   if (!separator) return SplitAttributes{attrs, {}};
+  std::size_t number = 0;
 
   SplitAttributes split;
-  number = 0;
   for (const SourceAttribute& attr : attrs) {
     if (!attr.is_doc) {
       split.item.push_back(attr);

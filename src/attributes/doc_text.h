@@ -49,6 +49,8 @@ std::string_view clean_doc_line(std::string_view line);
 // A cleaned line that `read_attributes` reads as attributes: begins with `#[` and ends with `]`.
 bool is_attribute_line(std::string_view line);
 bool is_separator_line(std::string_view line);
+// Whether some doc line of the list is an attribute line.
+bool has_attribute_lines(const SourceAttributes& attrs);
 
 // The cleaned text lines of every doc attribute with a string value, in order; attribute lines and
 // lines starting with `@` are left out.
@@ -58,3 +60,6 @@ DocText read_description(const SourceAttributes& attrs);
 DocTexts read_doc_texts(const SourceAttributes& attrs);
 DocText parse_doc_text(const std::vector<std::string>& lines);
 SplitAttributes split_doc_at_separator(const SourceAttributes& attrs);
+// Whether the doc comment has a separator line, that is whether `split_doc_at_separator` would give
+// anything but the whole list and an empty element list.
+bool has_doc_separator(const SourceAttributes& attrs);

@@ -74,22 +74,37 @@ Result<SourceAttributes> expand_attribute_lines(const SourceAttributes& attrs) {
   return list;
 }
 
-Result<bool> read_ignored_marker(const SourceAttributes& attrs) {
+namespace {
+
+// Calls `read` with the expanded list, or with `attrs` itself when no doc line is an attribute line:
+// the expanded list is then `attrs` less its `doc` attributes, which the readers pass over anyway,
+// so most items need no copy.
+template <class Read>
+auto with_expanded_list(const SourceAttributes& attrs, Read read) -> decltype(read(attrs)) {
+  if (!has_attribute_lines(attrs)) return read(attrs);
   Result<SourceAttributes> list = expand_attribute_lines(attrs);
   if (!list) return std::move(list).error();
-  return count_ignored_marker(*list);
+  return read(*list);
 }
 
-Result<AttributeList> read_attributes(const SourceAttributes& attrs) {
-  Result<SourceAttributes> list = expand_attribute_lines(attrs);
-  if (!list) return std::move(list).error();
-  Result<bool> ignored = count_ignored_marker(*list);
+Result<AttributeList> read_records(const SourceAttributes& list) {
+  Result<bool> ignored = count_ignored_marker(list);
   if (!ignored) return std::move(ignored).error();
   if (*ignored) return make_error("#[kestrion_ignored] can only be applied to a function");
 
   AttributeList records;
-  for (const SourceAttribute& attr : *list)
+  for (const SourceAttribute& attr : list)
     if (Status failed = read_attribute(attr, records)) return std::move(*failed);
   if (Status repeated = check_single_use(records)) return std::move(*repeated);
   return records;
+}
+
+}  // namespace
+
+Result<bool> read_ignored_marker(const SourceAttributes& attrs) {
+  return with_expanded_list(attrs, [](const SourceAttributes& list) { return count_ignored_marker(list); });
+}
+
+Result<AttributeList> read_attributes(const SourceAttributes& attrs) {
+  return with_expanded_list(attrs, read_records);
 }

@@ -2,16 +2,26 @@
 
 #include <utility>
 
-void add_attribute(AttributeList& list, std::string_view name, std::string value) {
+namespace {
+
+// Most lists hold a handful of records and live as long as the schema: a short list grows by one
+// place at a time instead of doubling, so that it holds no unused places.
+void append(AttributeList& list, std::string_view name, std::string value) {
+  constexpr std::size_t kShortList = 8;
+  if (list.size() == list.capacity() && list.size() < kShortList) list.reserve(list.size() + 1);
   list.push_back(Attribute{std::string(name), std::move(value)});
 }
+
+}  // namespace
+
+void add_attribute(AttributeList& list, std::string_view name, std::string value) { append(list, name, std::move(value)); }
 
 void set_attribute(AttributeList& list, std::string_view name, std::string value) {
   if (Attribute* found = find_attribute(list, name)) {
     found->Value = std::move(value);
     return;
   }
-  list.push_back(Attribute{std::string(name), std::move(value)});
+  append(list, name, std::move(value));
 }
 
 const Attribute* find_attribute(const AttributeList& list, std::string_view name) {

@@ -43,3 +43,16 @@ const Attribute* carried_record(const TypesByName& types, const TypeEntry& entry
 bool carries_record(const TypesByName& types, const TypeEntry& entry, std::string_view name) {
   return carried_record(types, entry, name) != nullptr;
 }
+
+bool record_appears(const std::vector<TypeEntry>& roots, std::string_view name) {
+  // An explicit stack: inline trees nest as deep as the App's types.
+  std::vector<const TypeEntry*> pending;
+  for (const TypeEntry& root : roots) pending.push_back(&root);
+  while (!pending.empty()) {
+    const TypeEntry& entry = *pending.back();
+    pending.pop_back();
+    if (find_attribute(entry.Attributes, name) != nullptr) return true;
+    for (const TypeEntry& child : entry.Children) pending.push_back(&child);
+  }
+  return false;
+}

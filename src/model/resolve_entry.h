@@ -28,3 +28,7 @@ const TypeEntry& resolve_entry(const TypesByName& types, const TypeEntry& entry)
 // the entry it resolves to; null when neither has one.
 const Attribute* carried_record(const TypesByName& types, const TypeEntry& entry, std::string_view name);
 bool carries_record(const TypesByName& types, const TypeEntry& entry, std::string_view name);
+
+// Whether any entry of the trees carries a record named `name` among its own attributes. A rule
+// whose record appears nowhere has nothing to check, and most schemas use few of the records.
+bool record_appears(const std::vector<TypeEntry>& roots, std::string_view name);

@@ -34,6 +34,7 @@
 #include "types/explore_type.h"
 #include "types/type_items.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ Status visit_type_item(WalkContext& context, const syntax::ParsedFile& file, con
 }
 
 Result<std::vector<ExportedFunction>> visit_items(WalkContext& context, const syntax::ParsedFile& file) {
+  // Each type item of the root file is registered at most once under its own name: the registry
+  // is sized for them up front rather than grown by doubling, which would hold two copies of its
+  // entries while it moves them.
+  std::size_t type_items = 0;
+  for (const syntax::Item& item : file.file.items) type_items += is_type_item(item) ? 1 : 0;
+  context.registry.entries.reserve(context.registry.entries.size() + type_items);
   std::vector<ExportedFunction> functions;
   for (const syntax::Item& item : file.file.items) {
     if (item.kind == syntax::ItemKind::Fn) {
@@ -95,6 +102,12 @@ void apply_package_texts(Schema& schema, const syntax::ParsedFile& file) {
 // Formatted text may only flow out: no runtime input (a protocol union's requests, a function's
 // parameters) and no persistent data (a function's data schema type) may reach it.
 Status check_formatted_text_reachability(const Schema& schema) {
+  // Every node the searches reach lies in a type tree or a parameter: without a record in them
+  // there is nothing to find.
+  bool any = record_appears(schema.Types, record::FormattedText);
+  for (const ExportedFunction& function : schema.Functions)
+    any = any || record_appears(function.Parameters, record::FormattedText);
+  if (!any) return std::nullopt;
   FormattedTextSearch search = start_formatted_text_search(schema.Types);
   auto unreachable = [&search](const TypeEntry& entry) { return check_formatted_text_unreachable(search, entry); };
   ProtocolInputSearch inputs = start_protocol_input_search(schema);

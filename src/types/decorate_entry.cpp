@@ -80,20 +80,23 @@ constexpr Bounds kBounds[] = {
 }  // namespace
 
 void apply_number_defaults(TypeEntry& entry) {
-  const std::string number_type = entry.NativeType.empty() ? entry.Type : entry.NativeType;
+  const std::string_view number_type = entry.NativeType.empty() ? entry.Type : entry.NativeType;
   const char first = number_type.empty() ? '\0' : number_type.front();
   if (first != 'u' && first != 'i' && first != 'f') return;
-  entry.Attributes.reserve(entry.Attributes.size() + 4);
-  if (!has_attribute(entry.Attributes, record::NumberType)) add_attribute(entry.Attributes, record::NumberType, number_type);
-  for (const Bounds& bounds : kBounds) {
-    if (bounds.type != number_type) continue;
-    if (!bounds.min.empty() && !has_attribute(entry.Attributes, record::NumberMin))
-      add_attribute(entry.Attributes, record::NumberMin, std::string(bounds.min));
-    if (!bounds.max.empty() && !has_attribute(entry.Attributes, record::NumberMax))
-      add_attribute(entry.Attributes, record::NumberMax, std::string(bounds.max));
-  }
-  if ((first == 'u' || first == 'i') && !has_attribute(entry.Attributes, record::NumberStep))
-    add_attribute(entry.Attributes, record::NumberStep, "1");
+  const Bounds* bounds = nullptr;
+  for (const Bounds& row : kBounds)
+    if (row.type == number_type) bounds = &row;
+  // The records to add are counted first so that the list grows once, to its final size: a large
+  // schema holds tens of thousands of numbers.
+  const bool add_type = !has_attribute(entry.Attributes, record::NumberType);
+  const bool add_min = bounds != nullptr && !bounds->min.empty() && !has_attribute(entry.Attributes, record::NumberMin);
+  const bool add_max = bounds != nullptr && !bounds->max.empty() && !has_attribute(entry.Attributes, record::NumberMax);
+  const bool add_step = (first == 'u' || first == 'i') && !has_attribute(entry.Attributes, record::NumberStep);
+  entry.Attributes.reserve(entry.Attributes.size() + add_type + add_min + add_max + add_step);
+  if (add_type) add_attribute(entry.Attributes, record::NumberType, std::string(number_type));
+  if (add_min) add_attribute(entry.Attributes, record::NumberMin, std::string(bounds->min));
+  if (add_max) add_attribute(entry.Attributes, record::NumberMax, std::string(bounds->max));
+  if (add_step) add_attribute(entry.Attributes, record::NumberStep, "1");
 }
 
 Status decorate_entry(WalkContext& context, const syntax::ParsedFile& source, TypeEntry& entry,

@@ -100,7 +100,7 @@ Result<TypeEntry> explore_alias(WalkContext& context, const ItemRequest& request
   }
   if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
 
-  store_definition(context, request.key, request.path, definition);
+  store_definition(context, request.key, request.path, std::move(definition));
   if (Status failed = mark_protocol_unions(context, request.source, *records)) return std::move(*failed);
 
   TypeEntry reference;

@@ -20,9 +20,9 @@ Status check_derives_avro_decode(const syntax::ParsedFile& source, const syntax:
   return make_error("Type '" + std::string(item.ident) + "' must derive KestrionAvroDecode");
 }
 
-void store_definition(WalkContext& context, std::string_view key, std::string_view path, const TypeEntry& definition) {
-  context.registry.insert_or_assign(std::string(key), definition);
-  if (path != key) context.registry.insert_or_assign(std::string(path), definition);
+void store_definition(WalkContext& context, std::string_view key, std::string_view path, TypeEntry definition) {
+  if (path != key) context.registry.insert_or_assign(std::string(key), definition);
+  context.registry.insert_or_assign(std::string(path == key ? key : path), std::move(definition));
 }
 
 void store_children(WalkContext& context, std::string_view key, std::string_view path, std::vector<TypeEntry> children) {

@@ -105,7 +105,7 @@ KAS_OUT_OF_LINE Result<AttributeList> register_enum(WalkContext& context, const 
   if (Status failed = load_type_string_resources(request.source, definition)) return std::move(*failed);
 
   definition.ForeignSchema.clear();
-  store_definition(context, request.key, request.path, definition);
+  store_definition(context, request.key, request.path, std::move(definition));
   return records;
 }
 

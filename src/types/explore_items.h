@@ -34,7 +34,7 @@ Status check_public(const syntax::Item& item, std::string_view word);
 Status check_derives_avro_decode(const syntax::ParsedFile& source, const syntax::Item& item);
 
 // Registers `definition` under `key` and, when it differs, a copy under `path`.
-void store_definition(WalkContext& context, std::string_view key, std::string_view path, const TypeEntry& definition);
+void store_definition(WalkContext& context, std::string_view key, std::string_view path, TypeEntry definition);
 
 // Writes the resolved children into the definitions stored under `key` and, when it differs,
 // under `path`. Only the children are written: the rest of a stored definition may have been

@@ -1,11 +1,17 @@
 #include "types/path_text.h"
 
+void append_path_text(std::string& out, const syntax::Path& path) {
+  bool first = true;
+  for (const syntax::PathSegment& segment : path.segments) {
+    if (!first) out += "::";
+    out += segment.ident;
+    first = false;
+  }
+}
+
 std::string path_text(const syntax::Path& path) {
   std::string out;
-  for (const syntax::PathSegment& segment : path.segments) {
-    if (!out.empty()) out += "::";
-    out += segment.ident;
-  }
+  append_path_text(out, path);
   return out;
 }
 

@@ -10,6 +10,8 @@
 #include "syntax/tree.h"
 
 std::string path_text(const syntax::Path& path);
+// Appends the path text to `out`.
+void append_path_text(std::string& out, const syntax::Path& path);
 
 // The text after the last "::" of a path text, or the whole text when it has none.
 std::string_view last_path_segment(std::string_view path);

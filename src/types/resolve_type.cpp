@@ -1,6 +1,7 @@
 #include "types/resolve_type.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,28 +62,32 @@ bool is_u8(const syntax::Type& type) {
 // after its separator line, attribute lines included, describes the element.
 KAS_OUT_OF_LINE Result<TypeEntry> resolve_vec(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
                               const syntax::Type& element, std::string_view name, const SourceAttributes& attributes) {
-  SplitAttributes split = split_doc_at_separator(attributes);
+  // Most lists have no separator line: their attributes are all the list's own.
+  std::optional<SplitAttributes> split;
+  if (has_doc_separator(attributes)) split = split_doc_at_separator(attributes);
+  const SourceAttributes& item_attributes = split ? split->item : attributes;
   TypeEntry entry = make_builtin_entry(kNumberedLater, "Bytes");
   if (is_u8(element)) {
     entry.NativeName = std::string(name);
     entry.NativeType = syntax::type_text(source.buffer, type);
   } else {
-    Result<TypeEntry> child = resolve_type(context, source, element, "", split.element);
+    Result<TypeEntry> child = resolve_type(context, source, element, "", split ? split->element : SourceAttributes{});
     if (!child) return child;
     entry = make_builtin_entry(kNumberedLater, "List");
     entry.NativeName = std::string(name);
     entry.NativeType = syntax::type_text(source.buffer, type);
     entry.Children.push_back(std::move(child).value());
   }
-  if (Status failed = decorate_list(context, source, entry, split.item)) return std::move(*failed);
+  if (Status failed = decorate_list(context, source, entry, item_attributes)) return std::move(*failed);
   return entry;
 }
 
-// Built-ins, `Option`, `Box` and named types, before their decoration.
+// Built-ins (`builtin`, when the path names one), `Option`, `Box` and named types, before their
+// decoration.
 KAS_OUT_OF_LINE Result<TypeEntry> resolve_undecorated(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
-                                      const std::string& path, std::string_view name,
+                                      std::string_view path, const TypeEntry* builtin, std::string_view name,
                                       const SourceAttributes& attributes) {
-  if (const TypeEntry* builtin = context.builtins.find(path)) {
+  if (builtin != nullptr) {
     TypeEntry entry = *builtin;
     entry.NativeName = std::string(name);
     return entry;
@@ -106,19 +111,24 @@ KAS_OUT_OF_LINE Result<TypeEntry> resolve_undecorated(WalkContext& context, cons
 Result<TypeEntry> resolve_type(WalkContext& context, const syntax::ParsedFile& source, const syntax::Type& type,
                                std::string_view name, const SourceAttributes& attributes) {
   if (type.kind != syntax::TypeKind::Path) return make_error("Invalid type " + std::string(name));
-  const std::string path = path_text(type.path);
-  log_line("TypePath: " + path);
+  // The log line holds the path text, which is read from it: one text for both.
+  constexpr std::string_view kHeading = "TypePath: ";
+  std::string line(kHeading);
+  append_path_text(line, type.path);
+  log_line(line);
+  const std::string_view path = std::string_view(line).substr(kHeading.size());
   ResolutionLevel level(context, path);
   if (level.exceeded) return std::move(*level.exceeded);
   if (Status failed = check_builtin_prefix(path)) return std::move(*failed);
 
-  if (!context.builtins.find(path) && is_one_of(path, "Vec", "std::vec::Vec", "alloc::vec::Vec")) {
+  const TypeEntry* builtin = context.builtins.find(path);
+  if (builtin == nullptr && is_one_of(path, "Vec", "std::vec::Vec", "alloc::vec::Vec")) {
     const syntax::Type* element = wrapped_type(type.path);
     if (element == nullptr) return missing_argument("Vec", path);
     return resolve_vec(context, source, type, *element, name, attributes);
   }
 
-  Result<TypeEntry> entry = resolve_undecorated(context, source, type, path, name, attributes);
+  Result<TypeEntry> entry = resolve_undecorated(context, source, type, path, builtin, name, attributes);
   if (!entry) return entry;
   if (Status failed = decorate_entry(context, source, *entry, attributes)) return std::move(*failed);
   return entry;

@@ -51,6 +51,12 @@ Status check_node(const TypesByName& types, const TypeEntry& node) {
   return std::nullopt;
 }
 
+bool top_level_record_appears(const std::vector<TypeEntry>& types, std::string_view name) {
+  for (const TypeEntry& type : types)
+    if (find_attribute(type.Attributes, name) != nullptr) return true;
+  return false;
+}
+
 }  // namespace
 
 bool is_calendar_date(std::string_view value) {
@@ -68,6 +74,9 @@ bool is_calendar_date(std::string_view value) {
 }
 
 Status check_date_only(const std::vector<TypeEntry>& types, const std::vector<TypeEntry>& nodes) {
+  // A node is judged only when it or the top-level type it leads to carries the record.
+  if (!record_appears(nodes, record::DateOnly) && !top_level_record_appears(types, record::DateOnly))
+    return std::nullopt;
   const TypesByName by_name = index_types(types);
   return walk_entries(nodes, [&by_name](const TypeEntry& node) { return check_node(by_name, node); });
 }

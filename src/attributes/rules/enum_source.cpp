@@ -222,7 +222,20 @@ Status check_from_root(EnumSourceCheck& check, const TypeEntry& root) {
 
 }  // namespace
 
+namespace {
+
+bool has_enum_sources(const Schema& schema) {
+  if (record_appears(schema.Types, record::EnumSource)) return true;
+  for (const ExportedFunction& function : schema.Functions)
+    if (record_appears(function.Parameters, record::EnumSource)) return true;
+  return false;
+}
+
+}  // namespace
+
 Status check_enum_sources(const Schema& schema) {
+  // Without a record there is no path to judge, and the descent below would only count nodes.
+  if (!has_enum_sources(schema)) return std::nullopt;
   SchemaFacts facts{schema.Types, index_types(schema.Types), {}, {}, {}, 0};
   facts.graph = build_type_graph(facts.types, facts.by_name);
   count_records(facts, schema, {});

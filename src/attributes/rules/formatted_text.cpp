@@ -35,6 +35,8 @@ Status check_host(const TypesByName& types, const TypeEntry& node) {
 }  // namespace
 
 Status check_formatted_text_host(const std::vector<TypeEntry>& types, const std::vector<TypeEntry>& nodes) {
+  // Only the nodes that carry the record themselves are judged.
+  if (!record_appears(nodes, record::FormattedText)) return std::nullopt;
   const TypesByName by_name = index_types(types);
   return walk_entries(nodes, [&by_name](const TypeEntry& node) { return check_host(by_name, node); });
 }

@@ -38,7 +38,19 @@ bool is_complex(const std::vector<TypeEntry>& types, const FirstPositions& first
 
 }  // namespace
 
+namespace {
+
+bool has_unique_fields(const std::vector<TypeEntry>& types) {
+  for (const TypeEntry& type : types)
+    for (const TypeEntry& field : type.Children)
+      if (find_attribute(field.Attributes, record::Unique) != nullptr) return true;
+  return false;
+}
+
+}  // namespace
+
 Status check_unique(const std::vector<TypeEntry>& types) {
+  if (!has_unique_fields(types)) return std::nullopt;
   const FirstPositions first = index_first_positions(types);
   for (const TypeEntry& type : types) {
     for (const TypeEntry& field : type.Children) {

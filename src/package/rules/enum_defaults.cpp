@@ -5,6 +5,7 @@
 
 #include "base/unicode.h"
 #include "model/record_names.h"
+#include "model/resolve_entry.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ void remove_enum_values(AttributeList& attributes) {
   }
 }
 
+bool mentions_enum_records(const Schema& schema) {
+  for (std::string_view name : {record::Default, record::EnumValues}) {
+    if (record_appears(schema.Types, name)) return true;
+    for (const ExportedFunction& function : schema.Functions)
+      if (record_appears(function.Parameters, name)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string translate_enum_default(const std::string& value, const Enumerators& enumerators) {
@@ -83,6 +93,8 @@ std::string translate_enum_default(const std::string& value, const Enumerators& 
 }
 
 void translate_enum_defaults(Schema& schema) {
+  // Only "Default" records change and only "EnumValues" records go: without either, nothing does.
+  if (!mentions_enum_records(schema)) return;
   const EnumerationTables tables = build_tables(schema.Types);
   for (TypeEntry& type : schema.Types)
     translate(type.Attributes, resolve_enumerators(tables, is_enumeration(type) ? type.NativeName : type.Type));

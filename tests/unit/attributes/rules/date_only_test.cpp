@@ -63,4 +63,18 @@ TEST(DateOnly, Rules) {
   }
 }
 
+// The record found only on the referred top-level type, or only deep below the checked roots, is
+// still judged: neither list alone tells whether the rule has anything to check.
+TEST(DateOnly, RecordOnOneSideOnly) {
+  const std::vector<TypeEntry> dated_types = {number("Day", "f64", {{"DateOnly", "true"}})};
+  Status status = check_date_only(dated_types, {ref("day", "Day")});
+  EXPECT_EQ(status ? status->message : "", "DateOnly on 'day' requires an integer Number host type");
+
+  const std::vector<TypeEntry> nested = {
+      node("Row", "Table", {}, {node("cells", "List", {}, {number("cell", "f64", {{"DateOnly", "true"}})})})};
+  status = check_date_only({}, nested);
+  EXPECT_EQ(status ? status->message : "", "DateOnly on 'cell' requires an integer Number host type");
+  EXPECT_FALSE(check_date_only(nested, {ref("row", "Row")}));
+}
+
 }  // namespace
