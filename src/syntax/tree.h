@@ -109,10 +109,16 @@ enum class TypeKind : std::uint8_t {
 struct Type {
   Path path;               // Path
   List<Type> elems;        // Reference/Pointer/Slice/Array/Paren/Group: the one element; Tuple: each
-  TokenRange len;          // Array: the length expression
   TokenRange tokens;       // the whole type
   TypeKind kind = TypeKind::Path;
   bool is_mut = false;     // Reference or Pointer with `mut`
+
+  // Array: the length expression, which lies between the element type's `;` and the closing
+  // bracket (not kept, as it follows from the two). Empty for any other kind.
+  TokenRange len() const {
+    if (kind != TypeKind::Array || elems.empty()) return {};
+    return {elems[0].tokens.end + 1, tokens.end - 1};
+  }
 };
 
 enum class GenericArgKind : std::uint8_t {

@@ -58,12 +58,10 @@ void parse_bracket_type(Parser& p, Type& t) {
   t.elems = p.one(parse_type(p));
   if (p.eat(';')) {
     t.kind = TypeKind::Array;
-    std::uint32_t start = p.pos;
     bool build = p.build_exprs;
     p.build_exprs = false;
     parse_expr(p);
     p.build_exprs = build;
-    t.len = {start, p.pos};
   } else {
     t.kind = TypeKind::Slice;
   }

@@ -116,7 +116,11 @@ TEST(Types, ElementsOfCompoundTypes) {
   AliasedType array = aliased("[Vec<u8>; N + 1]");
   ASSERT_EQ(array.type().elems.size(), 1u);
   EXPECT_EQ(type_text(array.file.buffer, array.type().elems[0]), "Vec < u8 >");
-  EXPECT_EQ(source_of(array.file, array.type().len), "N + 1");
+  EXPECT_EQ(source_of(array.file, array.type().len()), "N + 1");
+  AliasedType nested = aliased("[[u8; 2]; { N * 2 }]");
+  EXPECT_EQ(source_of(nested.file, nested.type().len()), "{ N * 2 }");
+  EXPECT_EQ(source_of(nested.file, nested.type().elems[0].len()), "2");
+  EXPECT_TRUE(slice.type().len().empty());
   AliasedType paren = aliased("(u8)");
   ASSERT_EQ(paren.type().elems.size(), 1u);
   EXPECT_EQ(type_text(paren.file.buffer, paren.type().elems[0]), "u8");
