@@ -99,7 +99,7 @@ void parse_paren_args(Parser& p, PathSegment& seg) {
   if (!p.at_end()) p.fail_expected("`,` or `)`");
   seg.args = p.finish(args);
   p.leave_group(outer);
-  if (p.eat_op("->")) seg.paren_output = p.box(parse_type_no_bounds(p));
+  if (p.eat_op("->")) parse_type_no_bounds(p);
 }
 
 PathSegment parse_segment(Parser& p, PathStyle style) {

@@ -71,12 +71,12 @@ struct Generics {
   TokenRange where_clause;  // `where T: Clone, ...`, empty when absent
 };
 
-// One segment of a type or expression path: `Vec<u8>`, `Fn(u8) -> u8`, `iter::<T>`.
+// One segment of a type or expression path: `Vec<u8>`, `Fn(u8) -> u8`, `iter::<T>`. The output
+// type of the parenthesised form is checked but not kept (its tokens end the segment's).
 enum class PathArgsKind : std::uint8_t { None, Angle, Paren };
 struct PathSegment {
   std::string_view ident;  // `self`, `Self`, `super`, `crate` are segments too
   List<GenericArg> args;   // Angle: the arguments in order; Paren: the input types
-  Box<Type> paren_output;  // Paren: the `-> T` type, when written
   TokenRange tokens;
   PathArgsKind args_kind = PathArgsKind::None;
 };

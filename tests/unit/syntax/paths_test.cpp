@@ -109,7 +109,7 @@ TEST(Paths, ParenthesisedArguments) {
   const PathSegment& fn = f.file.items.at(1).type->path.segments.at(0);
   EXPECT_EQ(fn.args_kind, PathArgsKind::Paren);
   EXPECT_TRUE(fn.args.empty());
-  EXPECT_FALSE(fn.paren_output);
+  EXPECT_EQ(source_of(f, fn.tokens), "Fn ()");
   const PathSegment& one = f.file.items.at(2).type->path.segments.at(0);
   ASSERT_EQ(one.args.size(), 1u);
 
@@ -118,8 +118,8 @@ TEST(Paths, ParenthesisedArguments) {
   EXPECT_EQ(seg.args_kind, PathArgsKind::Paren);
   ASSERT_EQ(seg.args.size(), 2u);
   EXPECT_EQ(type_text(g.buffer, seg.args[1].type), "& str");
-  ASSERT_TRUE(seg.paren_output);
-  EXPECT_EQ(type_text(g.buffer, *seg.paren_output), "Option < u8 >");
+  // The output type is read but not kept; the segment's tokens take it in.
+  EXPECT_EQ(source_of(g, seg.tokens), "FnMut (u8 , & str) -> Option < u8 >");
 }
 
 TEST(Paths, SimplePathsInAttributesAndVisibilities) {
