@@ -32,7 +32,7 @@ Result<Schema> build_schema(const std::string& path_text, std::string source) {
 
 }  // namespace
 
-Result<GeneratedTexts> generate(const std::string& path) {
+Result<GeneratedRecords> generate(const std::string& path) {
   const std::string path_text = text::decode_utf8_lossy(path);
   Result<std::string> source = read_source_file(path, path_text);
   if (!source) return std::move(source).error();
@@ -40,13 +40,10 @@ Result<GeneratedTexts> generate(const std::string& path) {
   Result<Schema> schema = build_schema(path_text, std::move(source).value());
   if (!schema) return std::move(schema).error();
 
-  GeneratedTexts texts;
-  texts.schema = log_schema_text(*schema);
-  Document document = build_document(*schema);
-  // The records are done with once the document holds what it needs of them.
-  *schema = Schema{};
-  Result<std::string> written = write_document(document);
-  if (!written) return std::move(written).error();
-  texts.document = std::move(*written);
-  return texts;
+  log_schema(*schema);
+  GeneratedRecords records;
+  records.document = build_document(*schema);
+  if (Status error = check_document_keys(records.document)) return std::move(*error);
+  records.schema = std::move(*schema);
+  return records;
 }

@@ -23,6 +23,19 @@ void buffer_line(LineBuffer& buffer, std::string_view line) {
   buffer.pending.push_back('\n');
 }
 
+void buffer_part(LineBuffer& buffer, std::string_view part) {
+  // A part of over half a block (the schema's log line comes in parts of about a block) is written
+  // straight from the caller's bytes: copying it would buy at most one write.
+  const bool direct = part.size() > buffer.capacity / 2;
+  if (direct || buffer.pending.size() + part.size() > buffer.capacity) flush_lines(buffer);
+  if (direct) {
+    (void)platform::write_all(buffer.fd, part);
+    return;
+  }
+  if (buffer.pending.capacity() < buffer.capacity) buffer.pending.reserve(buffer.capacity);
+  buffer.pending.append(part);
+}
+
 void buffer_log_line(LineBuffer& buffer, std::string_view bytes) {
   if (text::is_valid_utf8(bytes))
     buffer_line(buffer, bytes);

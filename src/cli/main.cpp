@@ -32,6 +32,14 @@ void print_log_line(const char* line) {
   buffer_log_line(g_log_lines, line);
 }
 
+// A line logged in parts (the schema text): the same bytes, a block at a time.
+void print_log_part(std::string_view part, bool end) {
+  if (end)
+    buffer_line(g_log_lines, "");
+  else
+    buffer_part(g_log_lines, part);
+}
+
 void flush_log_lines() { flush_lines(g_log_lines); }
 
 // An uncaught exception still leaves the lines logged so far on standard error.
@@ -74,13 +82,14 @@ int main(int argc, char** argv) {
   std::atexit(flush_log_lines);
   g_previous_terminate = std::set_terminate(flush_then_terminate);
   install_log_sink(print_log_line);
-  Result<GeneratedTexts> texts = generate(std::get<RunRequest>(command).path);
-  if (!texts) {
-    print_error(std::move(texts).error().message);
+  install_log_part_sink(print_log_part);
+  Result<GeneratedRecords> records = generate(std::get<RunRequest>(command).path);
+  if (!records) {
+    print_error(std::move(records).error().message);
     return kStatusFailure;
   }
   flush_log_lines();
-  if (const int error_number = write_envelope(platform::kStandardOutput, *texts)) {
+  if (const int error_number = write_envelope(platform::kStandardOutput, *records)) {
     print_error(platform::os_error_text(error_number));
     return kStatusFailure;
   }

@@ -46,7 +46,7 @@ Status check_entry_keys(const DocumentEntry& entry) {
 
 template <class Json>
 void write_properties(Json& json, const PropertyMap& properties) {
-  for (const auto& [key, value] : properties) json.member(key, value);
+  for (const auto& [key, value] : properties) json.any_member(key, value);
 }
 
 template <class Json>
@@ -77,14 +77,14 @@ void write_entry(Json& json, const DocumentEntry& entry) {
   json.end_array();
   json.key("Strings");
   json.begin_object();
-  for (const auto& [key, value] : entry.Strings.entries) json.member(key, value);
+  for (const auto& [key, value] : entry.Strings.entries) json.any_member(key, value);
   json.end_object();
   write_properties(json, entry.DocumentProperties);
   json.end_object();
 }
 
 template <class Json>
-void write_entries(Json& json, std::string_view key, const std::vector<DocumentEntry>& entries) {
+void write_entries(Json& json, PlainKey key, const std::vector<DocumentEntry>& entries) {
   json.key(key);
   json.begin_array();
   for (const DocumentEntry& entry : entries) write_entry(json, entry);
@@ -117,5 +117,14 @@ Status check_document_keys(const Document& document) {
 
 Result<std::string> write_document(const Document& document) {
   if (Status error = check_document_keys(document)) return std::move(*error);
-  return write_pretty_json([&](auto& json) { write_document_to(json, document); });
+  return write_json_text([&](auto& json) { write_document_to(json, document); });
 }
+
+template <JsonForm kForm>
+void write_checked_document(JsonBlock<kForm>& block, const Document& document) {
+  PrettyJson<kForm> json(block);
+  write_document_to(json, document);
+}
+
+template void write_checked_document(JsonBlock<JsonForm::kText>&, const Document&);
+template void write_checked_document(JsonBlock<JsonForm::kInString>&, const Document&);

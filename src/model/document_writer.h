@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/document.h"
+#include "model/pretty_json.h"
 #include "base/generation_error.h"
 
 // The first reserved property key found, package level first, then each function entry and each
@@ -13,3 +14,11 @@ Status check_document_keys(const Document& document);
 
 // Checks the keys, then writes the text (pretty layout, no final line feed).
 Result<std::string> write_document(const Document& document);
+
+// Writes the text of a document whose keys have passed `check_document_keys` in `block`'s form;
+// the caller flushes the block.
+template <JsonForm kForm>
+void write_checked_document(JsonBlock<kForm>& block, const Document& document);
+
+extern template void write_checked_document(JsonBlock<JsonForm::kText>&, const Document&);
+extern template void write_checked_document(JsonBlock<JsonForm::kInString>&, const Document&);
