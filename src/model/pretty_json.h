@@ -130,7 +130,7 @@ struct JsonBlock {
       return key(name);
     std::memcpy(at, Pieces::quote.data(), Pieces::quote.size());
     at += Pieces::quote.size();
-    if (!copy_short_plain<false>(at, name)) std::memcpy(at, name.data(), name.size());
+    std::memcpy(at, name.data(), name.size());  // a literal: its size is known where this inlines
     at += name.size();
     std::memcpy(at, Pieces::after_key.data(), Pieces::after_key.size());
     at += Pieces::after_key.size();
