@@ -1,6 +1,6 @@
 // The output stage over the package of 10,000 structs with 10 documented fields each: the schema
-// text, the document (built and written), the envelope of both (written from the records), and
-// the log line of the schema.
+// text, the document (built whole and written), the envelope of both (written from the schema,
+// the document an entry at a time), and the log line of the schema.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,7 +37,7 @@ std::string generate(int structs) {
 // The walked package, built once for all benchmarks.
 struct Package {
   syntax::ParsedFile file;
-  GeneratedRecords records;
+  Schema schema;
   std::string schema_text;
   std::string document_text;
 };
@@ -50,10 +50,9 @@ const Package& package() {
     context.builtins = build_builtin_type_table();
     Result<Schema> schema = walk_package(context, p->file);
     if (!schema) std::abort();
-    p->records.schema = std::move(*schema);
-    p->records.document = build_document(p->records.schema);
+    p->schema = std::move(*schema);
     p->schema_text = std::move(context.schema_text);
-    p->document_text = *write_document(p->records.document);
+    p->document_text = *write_document(build_document(p->schema));
     return p;
   }();
   return *built;
@@ -61,20 +60,20 @@ const Package& package() {
 
 void BM_WriteSchema(benchmark::State& state) {
   const Package& p = package();
-  for (auto _ : state) benchmark::DoNotOptimize(write_schema(p.records.schema));
+  for (auto _ : state) benchmark::DoNotOptimize(write_schema(p.schema));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.schema_text.size()));
 }
 
 void BM_BuildAndWriteDocument(benchmark::State& state) {
   const Package& p = package();
-  for (auto _ : state) benchmark::DoNotOptimize(write_document(build_document(p.records.schema)));
+  for (auto _ : state) benchmark::DoNotOptimize(write_document(build_document(p.schema)));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.document_text.size()));
 }
 
 void BM_EnvelopeToDevNull(benchmark::State& state) {
   const Package& p = package();
   const int fd = ::open("/dev/null", O_WRONLY);
-  for (auto _ : state) benchmark::DoNotOptimize(write_envelope(fd, p.records));
+  for (auto _ : state) benchmark::DoNotOptimize(write_envelope(fd, p.schema));
   ::close(fd);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (p.schema_text.size() + p.document_text.size())));
 }
@@ -92,7 +91,7 @@ void BM_SchemaLogLineToDevNull(benchmark::State& state) {
       buffer_part(g_null_lines, part);
   });
   for (auto _ : state) {
-    log_schema(p.records.schema);
+    log_schema(p.schema);
     flush_lines(g_null_lines);
   }
   install_log_part_sink(previous);

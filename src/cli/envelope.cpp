@@ -12,12 +12,12 @@ namespace {
 // Each text is written already escaped as the content of its JSON string, so the envelope costs
 // no second pass over the texts. The block lives on the stack: a large allocation here would
 // first sort the many small chunks the run's freed syntax tree left behind.
-void build_envelope(const GeneratedRecords& records, ByteSink sink) {
+void build_envelope(const Schema& schema, ByteSink sink) {
   JsonBlock<JsonForm::kInString> block(sink);
   block.put("{\"schema\":\"");
-  write_schema(block, records.schema);
+  write_schema(block, schema);
   block.put("\",\"document\":\"");
-  write_checked_document(block, records.document);
+  write_checked_document(block, schema);
   block.put("\"}");
   block.flush();
 }
@@ -35,14 +35,14 @@ void write_to_stream(void* target, std::string_view bytes) {
 
 }  // namespace
 
-std::string write_envelope(const GeneratedRecords& records) {
+std::string write_envelope(const Schema& schema) {
   std::string out;
-  build_envelope(records, append_to(out));
+  build_envelope(schema, append_to(out));
   return out;
 }
 
-int write_envelope(int fd, const GeneratedRecords& records) {
+int write_envelope(int fd, const Schema& schema) {
   StreamTarget stream{fd, 0};
-  build_envelope(records, {write_to_stream, &stream});
+  build_envelope(schema, {write_to_stream, &stream});
   return stream.error;
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "cli/read_source_file.h"
-#include "model/document_builder.h"
 #include "model/document_writer.h"
 #include "types/walk_context.h"
 #include "package/walker.h"
@@ -32,7 +31,7 @@ Result<Schema> build_schema(const std::string& path_text, std::string source) {
 
 }  // namespace
 
-Result<GeneratedRecords> generate(const std::string& path) {
+Result<Schema> generate(const std::string& path) {
   const std::string path_text = text::decode_utf8_lossy(path);
   Result<std::string> source = read_source_file(path, path_text);
   if (!source) return std::move(source).error();
@@ -41,9 +40,6 @@ Result<GeneratedRecords> generate(const std::string& path) {
   if (!schema) return std::move(schema).error();
 
   log_schema(*schema);
-  GeneratedRecords records;
-  records.document = build_document(*schema);
-  if (Status error = check_document_keys(records.document)) return std::move(*error);
-  records.schema = std::move(*schema);
-  return records;
+  if (Status error = check_document_keys(*schema)) return std::move(*error);
+  return schema;
 }

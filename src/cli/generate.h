@@ -1,19 +1,13 @@
 #pragma once
-// The generation pipeline: one root source file in; the schema's text logged and the records of
-// the two output texts out, or the first failure's error unchanged.
+// The generation pipeline: one root source file in; the schema's text logged and the schema out,
+// its document's keys checked, or the first failure's error unchanged.
 
 #include <string>
 
 #include "base/generation_error.h"
-#include "model/document.h"
 #include "model/schema.h"
 
-// The records the envelope's texts are written from. Together the texts are several times the
-// size of the records, so they are written straight to the output instead of being held.
-struct GeneratedRecords {
-  Schema schema;
-  Document document;  // its keys checked
-};
-
-// `path` is the command-line argument's bytes; messages show it lossily decoded.
-Result<GeneratedRecords> generate(const std::string& path);
+// `path` is the command-line argument's bytes; messages show it lossily decoded. The envelope's
+// texts are written from the schema straight to the output: together they are several times the
+// size of the records, so they are never held.
+Result<Schema> generate(const std::string& path);

@@ -83,13 +83,13 @@ int main(int argc, char** argv) {
   g_previous_terminate = std::set_terminate(flush_then_terminate);
   install_log_sink(print_log_line);
   install_log_part_sink(print_log_part);
-  Result<GeneratedRecords> records = generate(std::get<RunRequest>(command).path);
-  if (!records) {
-    print_error(std::move(records).error().message);
+  Result<Schema> schema = generate(std::get<RunRequest>(command).path);
+  if (!schema) {
+    print_error(std::move(schema).error().message);
     return kStatusFailure;
   }
   flush_log_lines();
-  if (const int error_number = write_envelope(platform::kStandardOutput, *records)) {
+  if (const int error_number = write_envelope(platform::kStandardOutput, *schema)) {
     print_error(platform::os_error_text(error_number));
     return kStatusFailure;
   }

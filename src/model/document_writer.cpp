@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/document_builder.h"
 #include "model/pretty_json.h"
 
 namespace {
@@ -41,6 +42,21 @@ Status check_entry_keys(const DocumentEntry& entry) {
   if (Status error = check_keys(entry.DocumentProperties, kReservedInEntry)) return error;
   for (const DocumentMember& member : entry.List)
     if (Status error = check_member_keys(member)) return error;
+  return std::nullopt;
+}
+
+// The same checks on the member lines the document builder makes from `entries`, without building
+// them: a line's properties are its entry's, and an enumeration's line lists its enumerators.
+Status check_member_lines(const std::vector<TypeEntry>& entries) {
+  for (const TypeEntry& entry : entries) {
+    if (Status error = check_keys(entry.DocumentProperties.get(), kReservedInMember)) return error;
+    if (is_builtin_enumeration(entry)) {
+      for (const TypeEntry& enumerator : entry.Children)
+        if (Status error = check_keys(enumerator.DocumentProperties.get(), kReservedInMember)) return error;
+    } else if (entry.BuiltinType) {
+      if (Status error = check_member_lines(entry.Children)) return error;
+    }
+  }
   return std::nullopt;
 }
 
@@ -92,16 +108,43 @@ void write_entries(Json& json, PlainKey key, const std::vector<DocumentEntry>& e
 }
 
 template <class Json>
-void write_document_to(Json& json, const Document& document) {
+void write_head(Json& json, const Document& document) {
   json.begin_object();
   json.member("DocumentVersion", document.DocumentVersion);
   json.member("Locale", document.Locale);
   json.member("DisplayName", document.DisplayName);
   json.member("Description", document.Description);
-  write_entries(json, "List", document.List);
-  write_entries(json, "Types", document.Types);
+}
+
+template <class Json>
+void write_tail(Json& json, const Document& document) {
   write_properties(json, document.DocumentProperties);
   json.end_object();
+}
+
+template <class Json>
+void write_document_to(Json& json, const Document& document) {
+  write_head(json, document);
+  write_entries(json, "List", document.List);
+  write_entries(json, "Types", document.Types);
+  write_tail(json, document);
+}
+
+// The document of `schema`, each entry built just before it is written: the entries together are
+// half the size of the schema's records.
+template <class Json>
+void write_schema_document_to(Json& json, const Schema& schema) {
+  const Document head = build_document_head(schema);
+  write_head(json, head);
+  json.key("List");
+  json.begin_array();
+  for (const ExportedFunction& function : schema.Functions) write_entry(json, build_function_entry(function));
+  json.end_array();
+  json.key("Types");
+  json.begin_array();
+  for (const TypeEntry& type : schema.Types) write_entry(json, build_type_entry(type));
+  json.end_array();
+  write_tail(json, head);
 }
 
 }  // namespace
@@ -120,11 +163,31 @@ Result<std::string> write_document(const Document& document) {
   return write_json_text([&](auto& json) { write_document_to(json, document); });
 }
 
-template <JsonForm kForm>
-void write_checked_document(JsonBlock<kForm>& block, const Document& document) {
-  PrettyJson<kForm> json(block);
-  write_document_to(json, document);
+Status check_document_keys(const Schema& schema) {
+  if (Status error = check_keys(schema.DocumentProperties, kReservedInDocument)) return error;
+  for (const ExportedFunction& function : schema.Functions) {
+    if (Status error = check_keys(function.DocumentProperties, kReservedInEntry)) return error;
+    if (Status error = check_member_lines(function.Parameters)) return error;
+  }
+  for (const TypeEntry& type : schema.Types) {
+    if (Status error = check_keys(type.DocumentProperties.get(), kReservedInEntry)) return error;
+    // The type's own line comes first; below it, its children's lines unless it is an enumeration.
+    if (Status error = check_keys(type.DocumentProperties.get(), kReservedInMember)) return error;
+    if (is_builtin_enumeration(type)) {
+      for (const TypeEntry& enumerator : type.Children)
+        if (Status error = check_keys(enumerator.DocumentProperties.get(), kReservedInMember)) return error;
+    } else if (Status error = check_member_lines(type.Children)) {
+      return error;
+    }
+  }
+  return std::nullopt;
 }
 
-template void write_checked_document(JsonBlock<JsonForm::kText>&, const Document&);
-template void write_checked_document(JsonBlock<JsonForm::kInString>&, const Document&);
+template <JsonForm kForm>
+void write_checked_document(JsonBlock<kForm>& block, const Schema& schema) {
+  PrettyJson<kForm> json(block);
+  write_schema_document_to(json, schema);
+}
+
+template void write_checked_document(JsonBlock<JsonForm::kText>&, const Schema&);
+template void write_checked_document(JsonBlock<JsonForm::kInString>&, const Schema&);

@@ -22,10 +22,10 @@ std::string read_back(int fd) {
   return out;
 }
 
-// Records whose texts cross many blocks at every kind of piece, with every kind of escape in
+// A schema whose texts cross many blocks at every kind of piece, with every kind of escape in
 // names, values, property keys and string resources, non-ASCII and invalid UTF-8 (the envelope
 // keeps those bytes as they are), and strings longer than a block.
-GeneratedRecords large_records() {
+Schema large_schema() {
   const std::string odd[] = {"tab\there", "quote\"d", "back\\slash", std::string("nul\0x", 5), "\x01\x1f",
                              "caf\xc3\xa9", "bad \xff\xc3 end", "", "a", "abc", "sixteen bytes!!!"};
   Schema schema;
@@ -45,34 +45,29 @@ GeneratedRecords large_records() {
   add_attribute(schema.Attributes, "Long", long_text);
   schema.Description = long_text;
 
-  GeneratedRecords records;
-  records.document = build_document(schema);
-  records.schema = std::move(schema);
-  return records;
+  return schema;
 }
 }  // namespace
 
 TEST(Envelope, HoldsBothTextsAsJsonStrings) {
-  const GeneratedRecords records = large_records();
-  const std::string schema_text = write_schema(records.schema);
-  const auto document_text = write_document(records.document);
+  const Schema schema = large_schema();
+  const std::string schema_text = write_schema(schema);
+  const auto document_text = write_document(build_document(schema));
   ASSERT_TRUE(document_text.ok());
   ASSERT_GT(schema_text.size(), std::size_t{1} << 20);
   const std::string expected =
       "{\"schema\":" + json_string(schema_text) + ",\"document\":" + json_string(*document_text) + "}";
-  EXPECT_TRUE(write_envelope(records) == expected);
+  EXPECT_TRUE(write_envelope(schema) == expected);
 
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(write_envelope(::fileno(file), records), 0);
+  EXPECT_EQ(write_envelope(::fileno(file), schema), 0);
   EXPECT_TRUE(read_back(::fileno(file)) == expected);
   std::fclose(file);
 }
 
 TEST(Envelope, SmallRecordsAndWriteErrors) {
-  GeneratedRecords records;
-  records.document = build_document(records.schema);
-  EXPECT_EQ(write_envelope(records),
+  EXPECT_EQ(write_envelope(Schema{}),
             R"({"schema":"{\n  \"Types\": [],\n  \"Functions\": [],\n  \"Attributes\": []\n}",)"
             R"("document":"{\n  \"DocumentVersion\": \"0.0.1\",\n  \"Locale\": \"en\",\n)"
             R"(  \"DisplayName\": \"Kestrion Package\",\n  \"Description\": \"\",\n  \"List\": [],\n)"
@@ -82,6 +77,6 @@ TEST(Envelope, SmallRecordsAndWriteErrors) {
 #else
   constexpr int kBadStream = EBADF;
 #endif
-  EXPECT_EQ(write_envelope(-1, records), kBadStream);
-  EXPECT_EQ(write_envelope(-1, large_records()), kBadStream);
+  EXPECT_EQ(write_envelope(-1, Schema{}), kBadStream);
+  EXPECT_EQ(write_envelope(-1, large_schema()), kBadStream);
 }

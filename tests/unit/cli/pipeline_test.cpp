@@ -124,13 +124,13 @@ TEST(Generate, StarCommentReachesTheParserAsADocComment) {
 
 TEST(Envelope, CompactObjectWithBothTextsEscaped) {
   // A tab in a value is `\t` in the schema text and `\\t` in the envelope; non-ASCII is copied.
-  GeneratedRecords records;
-  add_attribute(records.schema.Attributes, "A", "t\tb");
-  records.document.DisplayName = "caf\xc3\xa9";
-  EXPECT_EQ(write_envelope(records),
+  Schema schema;
+  add_attribute(schema.Attributes, "A", "t\tb");
+  schema.DisplayName = "caf\xc3\xa9";
+  EXPECT_EQ(write_envelope(schema),
             R"({"schema":"{\n  \"Types\": [],\n  \"Functions\": [],\n  \"Attributes\": [\n    {\n)"
             R"(      \"Name\": \"A\",\n      \"Value\": \"t\\tb\"\n    }\n  ]\n}",)"
-            R"("document":"{\n  \"DocumentVersion\": \"0.0.1\",\n  \"Locale\": \"\",\n)"
+            R"("document":"{\n  \"DocumentVersion\": \"0.0.1\",\n  \"Locale\": \"en\",\n)"
             R"(  \"DisplayName\": \")" "caf\xc3\xa9" R"(\",\n  \"Description\": \"\",\n  \"List\": [],\n)"
             R"(  \"Types\": []\n}"})");
 }
