@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ void print_log_part(std::string_view part, bool end) {
 }
 
 void flush_log_lines() { flush_lines(g_log_lines); }
+
+// The schema of a successful run, kept to the end of the process: its records are hundreds of
+// thousands of small allocations, and freeing them one by one just before exit only costs time.
+// Held through this pointer, they stay reachable, so leak checkers do not count them.
+Schema* g_finished_schema = nullptr;
 
 // An uncaught exception still leaves the lines logged so far on standard error.
 std::terminate_handler g_previous_terminate = nullptr;
@@ -88,8 +94,9 @@ int main(int argc, char** argv) {
     print_error(std::move(schema).error().message);
     return kStatusFailure;
   }
+  g_finished_schema = new Schema(std::move(*schema));
   flush_log_lines();
-  if (const int error_number = write_envelope(platform::kStandardOutput, *schema)) {
+  if (const int error_number = write_envelope(platform::kStandardOutput, *g_finished_schema)) {
     print_error(platform::os_error_text(error_number));
     return kStatusFailure;
   }

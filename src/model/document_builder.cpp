@@ -58,6 +58,8 @@ void list_document_members(const std::vector<TypeEntry>& entries, std::vector<Do
   }
 }
 
+namespace {
+
 DocumentEntry build_function_entry(const ExportedFunction& function) {
   DocumentEntry entry = make_entry(function.NativeName, function.DisplayName, function.Description);
   // There is no line for the function itself, only for its parameters.
@@ -77,6 +79,8 @@ DocumentEntry build_type_entry(const TypeEntry& type) {
   entry.DocumentProperties = type.DocumentProperties;
   return entry;
 }
+
+}  // namespace
 
 Document build_document_head(const Schema& schema) {
   Document document;

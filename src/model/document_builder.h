@@ -9,11 +9,8 @@
 // `ExportedFunction::Strings`, which is what the document lists.
 Document build_document(const Schema& schema);
 
-// The parts of `build_document`, for a writer that builds one entry at a time: the document without
-// its entries, and the entry of one function or one top-level type.
+// The document without its entries, for a writer that writes them from the schema's records.
 Document build_document_head(const Schema& schema);
-DocumentEntry build_function_entry(const ExportedFunction& function);
-DocumentEntry build_type_entry(const TypeEntry& type);
 
 // Whether `entry` is a builtin enumeration, whose member line lists its enumerators under "Enum"
 // and which has no member lines below its own.

@@ -130,19 +130,77 @@ void write_document_to(Json& json, const Document& document) {
   write_tail(json, document);
 }
 
-// The document of `schema`, each entry built just before it is written: the entries together are
-// half the size of the schema's records.
+// The document of `schema`, written from its records: the lines `build_document` would make, without
+// building them (the built document is half the size of the schema's records). `entry` is the
+// record a member line describes; `with_enum` is false for an enumerator, whose own children are
+// not listed.
+template <class Json>
+void write_member_line(Json& json, const TypeEntry& entry, bool with_enum) {
+  json.begin_object();
+  json.member("Type", std::int64_t{entry.ID});
+  json.member("Name", entry.DisplayName.empty() ? entry.NativeName : entry.DisplayName);
+  json.member("Description", entry.Description);
+  if (with_enum && is_builtin_enumeration(entry)) {
+    json.key("Enum");
+    json.begin_array();
+    for (const TypeEntry& enumerator : entry.Children) write_member_line(json, enumerator, false);
+    json.end_array();
+  }
+  write_properties(json, entry.DocumentProperties.get());
+  json.end_object();
+}
+
+// The lines of `list_document_members`.
+template <class Json>
+void write_member_lines(Json& json, const std::vector<TypeEntry>& entries) {
+  for (const TypeEntry& entry : entries) {
+    write_member_line(json, entry, true);
+    if (entry.BuiltinType && !is_builtin_enumeration(entry)) write_member_lines(json, entry.Children);
+  }
+}
+
+// An entry with its fixed members first; `write_lines` writes the member lines.
+template <class Json, class WriteLines>
+void write_record_entry(Json& json, const std::string& native_name, const std::string& display_name,
+                        const std::string& description, const OrderedStrings& strings,
+                        const PropertyMap& properties, WriteLines write_lines) {
+  json.begin_object();
+  json.member("Name", native_name);
+  json.member("DisplayName", display_name.empty() ? native_name : display_name);
+  json.member("Description", description);
+  json.key("List");
+  json.begin_array();
+  write_lines();
+  json.end_array();
+  json.key("Strings");
+  json.begin_object();
+  for (const auto& [key, value] : strings.entries) json.any_member(key, value);
+  json.end_object();
+  write_properties(json, properties);
+  json.end_object();
+}
+
 template <class Json>
 void write_schema_document_to(Json& json, const Schema& schema) {
   const Document head = build_document_head(schema);
   write_head(json, head);
   json.key("List");
   json.begin_array();
-  for (const ExportedFunction& function : schema.Functions) write_entry(json, build_function_entry(function));
+  for (const ExportedFunction& function : schema.Functions) {
+    // There is no line for the function itself, only for its parameters.
+    write_record_entry(json, function.NativeName, function.DisplayName, function.Description, function.Strings,
+                       function.DocumentProperties, [&] { write_member_lines(json, function.Parameters); });
+  }
   json.end_array();
   json.key("Types");
   json.begin_array();
-  for (const TypeEntry& type : schema.Types) write_entry(json, build_type_entry(type));
+  for (const TypeEntry& type : schema.Types) {
+    write_record_entry(json, type.NativeName, type.DisplayName, type.Description, type.Strings.get(),
+                       type.DocumentProperties.get(), [&] {
+                         write_member_line(json, type, true);
+                         if (!is_builtin_enumeration(type)) write_member_lines(json, type.Children);
+                       });
+  }
   json.end_array();
   write_tail(json, head);
 }

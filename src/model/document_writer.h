@@ -20,7 +20,7 @@ Result<std::string> write_document(const Document& document);
 Status check_document_keys(const Schema& schema);
 
 // Writes the text of the document of `schema`, whose keys have passed `check_document_keys`, in
-// `block`'s form, building one entry at a time; the caller flushes the block.
+// `block`'s form, straight from the schema's records; the caller flushes the block.
 template <JsonForm kForm>
 void write_checked_document(JsonBlock<kForm>& block, const Schema& schema);
 
