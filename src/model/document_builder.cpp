@@ -39,8 +39,6 @@ DocumentEntry make_entry(const std::string& native_name, const std::string& disp
 
 }  // namespace
 
-bool is_builtin_enumeration(const TypeEntry& entry) { return entry.BuiltinType && entry.Type == "Enumeration"; }
-
 DocumentMember make_document_member(const TypeEntry& entry) {
   DocumentMember member = plain_member(entry);
   if (is_builtin_enumeration(entry)) {

@@ -59,7 +59,7 @@ constexpr bool needs_escape(Word word, bool ascii_only = false) {
 // `kAsciiOnly`, also when all its bytes are ASCII): most names and values are short and plain, and
 // this costs a few word moves. Otherwise false; `dest` (room for 16 bytes) may have been written.
 template <bool kAsciiOnly>
-inline bool copy_short_plain(char* dest, std::string_view text) {
+[[gnu::always_inline]] inline bool copy_short_plain(char* dest, std::string_view text) {
   using json_string_detail::needs_escape;
   const char* in = text.data();
   const std::size_t n = text.size();

@@ -1,7 +1,6 @@
 #include "model/pretty_json.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/utf8.h"
 
@@ -78,15 +77,3 @@ void JsonBlock<kForm>::escaped_string(std::string_view value, std::string_view c
 template struct JsonBlock<JsonForm::kText>;
 template struct JsonBlock<JsonForm::kLogText>;
 template struct JsonBlock<JsonForm::kInString>;
-
-template <JsonForm kForm>
-void PrettyJson<kForm>::integer(std::int64_t value) {
-  start_value();
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.put(digits, static_cast<std::size_t>(end - digits));
-}
-
-template void PrettyJson<JsonForm::kText>::integer(std::int64_t);
-template void PrettyJson<JsonForm::kLogText>::integer(std::int64_t);
-template void PrettyJson<JsonForm::kInString>::integer(std::int64_t);

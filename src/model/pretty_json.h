@@ -9,6 +9,7 @@
 // log, or a text being built. A text of a million lines is made of millions of small pieces, so
 // the layout steps are inline and only the steps that flush are out of line.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -69,6 +70,23 @@ struct FormPieces<JsonForm::kInString> {
 // Slack the escapers may store past the end of what they write.
 inline constexpr std::size_t kEscapeSlack = 8;
 
+// Pieces stored at a cursor inside room the caller has made, each returning the cursor after it.
+// A line is written through one local cursor and one room check: stores through a `char*` may
+// alias any object, so a cursor kept in the block would be reloaded after every store.
+//
+// A line start of `spaces` spaces (at most `kLineStartCopy` - 3); kLineStartCopy bytes of room.
+template <JsonForm kForm>
+[[gnu::always_inline]] inline char* put_line_start(char* p, bool comma, std::size_t spaces) {
+  const std::size_t skip = comma ? 0 : 1;
+  std::memcpy(p, FormPieces<kForm>::line_start.data() + skip, kLineStartCopy);
+  return p + FormPieces<kForm>::comma_line_feed - skip + spaces;
+}
+template <JsonForm kForm>
+[[gnu::always_inline]] inline char* put_bytes(char* p, std::string_view bytes) {
+  std::memcpy(p, bytes.data(), bytes.size());
+  return p + bytes.size();
+}
+
 }  // namespace pretty_json_detail
 
 inline constexpr std::size_t kJsonBlock = 64 * 1024;
@@ -89,7 +107,7 @@ struct JsonBlock {
   // Hands the block's bytes to the sink and empties it.
   void flush();
   // Makes room for `n` bytes at `at`; false when `n` bytes can never fit in the block.
-  bool room(std::size_t n) {
+  [[gnu::always_inline]] bool room(std::size_t n) {
     if (static_cast<std::size_t>(block + sizeof block - at) >= n) [[likely]]
       return true;
     return flush_for(n);
@@ -97,7 +115,7 @@ struct JsonBlock {
 
   // Bytes copied as they are, in every form: brackets, digits, `true`, and around a text the
   // pieces of the text that holds it.
-  void put(const char* bytes, std::size_t n) {
+  [[gnu::always_inline]] void put(const char* bytes, std::size_t n) {
     if (room(n)) {
       std::memcpy(at, bytes, n);
       at += n;
@@ -105,10 +123,10 @@ struct JsonBlock {
       sink.write(sink.target, std::string_view(bytes, n));
     }
   }
-  void put(std::string_view bytes) { put(bytes.data(), bytes.size()); }
+  [[gnu::always_inline]] void put(std::string_view bytes) { put(bytes.data(), bytes.size()); }
 
   // ",\n" (or "\n" without `comma`) and `spaces` spaces.
-  void line_start(bool comma, std::size_t spaces) {
+  [[gnu::always_inline]] void line_start(bool comma, std::size_t spaces) {
     using Pieces = pretty_json_detail::FormPieces<kForm>;
     const std::size_t skip = comma ? 0 : 1;
     const std::size_t n = Pieces::comma_line_feed - skip + spaces;
@@ -119,12 +137,22 @@ struct JsonBlock {
     }
     deep_line_start(comma, spaces);
   }
+  // The decimal digits of `value`.
+  [[gnu::always_inline]] void integer(std::int64_t value) {
+    constexpr std::size_t kDigits = 20;  // "-9223372036854775808"
+    if (room(kDigits)) [[likely]] {
+      at = std::to_chars(at, at + kDigits, value).ptr;
+      return;
+    }
+    char digits[kDigits];
+    put(digits, static_cast<std::size_t>(std::to_chars(digits, digits + kDigits, value).ptr - digits));
+  }
   // The quoted string.
-  void quoted(std::string_view value) { string(value, pretty_json_detail::FormPieces<kForm>::quote); }
+  [[gnu::always_inline]] void quoted(std::string_view value) { string(value, pretty_json_detail::FormPieces<kForm>::quote); }
   // The quoted key and ": ".
-  void key(std::string_view name) { string(name, pretty_json_detail::FormPieces<kForm>::after_key); }
+  [[gnu::always_inline]] void key(std::string_view name) { string(name, pretty_json_detail::FormPieces<kForm>::after_key); }
   // The same for a key that needs no escape in any form (see `PlainKey`).
-  void plain_key(std::string_view name) {
+  [[gnu::always_inline]] void plain_key(std::string_view name) {
     using Pieces = pretty_json_detail::FormPieces<kForm>;
     if (!room(Pieces::quote.size() + name.size() + Pieces::after_key.size())) [[unlikely]]
       return key(name);
@@ -141,7 +169,7 @@ struct JsonBlock {
   void deep_line_start(bool comma, std::size_t spaces);
   // The opening quote, `value` escaped, then `close`. A short plain value, the common case, is
   // copied inline; the log form sends non-ASCII bytes the long way, to be checked.
-  void string(std::string_view value, std::string_view close) {
+  [[gnu::always_inline]] void string(std::string_view value, std::string_view close) {
     using Pieces = pretty_json_detail::FormPieces<kForm>;
     constexpr std::size_t kShort = 16;
     if (room(Pieces::quote.size() + kShort + close.size()) &&
@@ -166,9 +194,11 @@ extern template struct JsonBlock<JsonForm::kInString>;
 // A key of the writers' own: a literal checked while compiling to need no escape in any form, so
 // that it is copied as it is.
 struct PlainKey {
+  static constexpr std::size_t kMaxSize = 24;
   std::string_view name;
   template <std::size_t N>
   consteval PlainKey(const char (&literal)[N]) : name(literal, N - 1) {
+    if (name.size() > kMaxSize) throw "a plain key is short";
     for (char c : name)
       if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80)
         throw "a plain key holds only ASCII that needs no escape";
@@ -184,7 +214,7 @@ struct PrettyJson {
   explicit PrettyJson(JsonBlock<kForm>& block) : out(block) {}
 
   // Starts a member of the current object: separator, indent, key and ": ".
-  void key(PlainKey name) {
+  [[gnu::always_inline]] void key(PlainKey name) {
     start_item();
     out.plain_key(name.name);
     after_key_ = true;
@@ -196,16 +226,19 @@ struct PrettyJson {
     after_key_ = true;
   }
   // Values. Inside an array each one starts a new element; after key() it completes the member.
-  void begin_object() { open_container('{'); }
-  void end_object() { close_container('}'); }
-  void begin_array() { open_container('['); }
-  void end_array() { close_container(']'); }
-  void string(std::string_view value) {
+  [[gnu::always_inline]] void begin_object() { open_container('{'); }
+  [[gnu::always_inline]] void end_object() { close_container('}'); }
+  [[gnu::always_inline]] void begin_array() { open_container('['); }
+  [[gnu::always_inline]] void end_array() { close_container(']'); }
+  [[gnu::always_inline]] void string(std::string_view value) {
     start_value();
     out.quoted(value);
   }
-  void integer(std::int64_t value);
-  void boolean(bool value) {
+  [[gnu::always_inline]] void integer(std::int64_t value) {
+    start_value();
+    out.integer(value);
+  }
+  [[gnu::always_inline]] void boolean(bool value) {
     start_value();
     if (value)
       out.put("true", 4);
@@ -213,34 +246,83 @@ struct PrettyJson {
       out.put("false", 5);
   }
 
-  // Shorthands for a member with a scalar value.
-  void member(PlainKey name, std::string_view value) { key(name); string(value); }
-  void member(PlainKey name, const char* value) { key(name); string(value); }
-  void member(PlainKey name, std::int64_t value) { key(name); integer(value); }
-  void member(PlainKey name, bool value) { key(name); boolean(value); }
+  // Shorthands for a member with a scalar value. Each is one line, written by `quick_member` in
+  // the common case: a short plain string, a number or a boolean at an indent that fits one copy.
+  [[gnu::always_inline]] void member(PlainKey name, std::string_view value) {
+    using Pieces = pretty_json_detail::FormPieces<kForm>;
+    char* p = quick_member(name, Pieces::quote.size() + 16 + Pieces::quote.size());
+    if (p != nullptr) [[likely]] {
+      if (copy_short_plain<kForm == JsonForm::kLogText>(p + Pieces::quote.size(), value)) [[likely]] {
+        p = pretty_json_detail::put_bytes<kForm>(p, Pieces::quote) + value.size();
+        out.at = pretty_json_detail::put_bytes<kForm>(p, Pieces::quote);
+        return;
+      }
+      out.at = p;
+      out.quoted(value);
+      return;
+    }
+    key(name);
+    string(value);
+  }
+  [[gnu::always_inline]] void member(PlainKey name, const char* value) { member(name, std::string_view(value)); }
+  [[gnu::always_inline]] void member(PlainKey name, std::int64_t value) {
+    constexpr std::size_t kDigits = 20;  // "-9223372036854775808"
+    if (char* p = quick_member(name, kDigits)) [[likely]] {
+      out.at = std::to_chars(p, p + kDigits, value).ptr;
+      return;
+    }
+    key(name);
+    integer(value);
+  }
+  [[gnu::always_inline]] void member(PlainKey name, bool value) {
+    if (char* p = quick_member(name, 5)) [[likely]] {
+      out.at = value ? pretty_json_detail::put_bytes<kForm>(p, "true") : pretty_json_detail::put_bytes<kForm>(p, "false");
+      return;
+    }
+    key(name);
+    boolean(value);
+  }
   void any_member(std::string_view name, std::string_view value) { any_key(name); string(value); }
 
  private:
   // True right after key(): the next value belongs to that member and needs no element prefix.
   bool after_key_ = false;
 
-  void start_item() {
+  // The line start and key of a member, with room for `value_room` bytes after them: the cursor
+  // after ": ", where the caller stores the value and sets `out.at`. Null (nothing written) when
+  // the indent is too deep for one copy or the block has no room left.
+  [[gnu::always_inline]] char* quick_member(PlainKey name, std::size_t value_room) {
+    using Pieces = pretty_json_detail::FormPieces<kForm>;
+    constexpr std::size_t kKeyRoom = Pieces::quote.size() + PlainKey::kMaxSize + Pieces::after_key.size();
+    const std::size_t spaces = 2 * open.size();
+    if (open.empty() || spaces + 3 > pretty_json_detail::kLineStartCopy ||
+        !out.room(pretty_json_detail::kLineStartCopy + kKeyRoom + value_room)) [[unlikely]]
+      return nullptr;
+    const bool comma = open.back() != 0;
+    open.back() = 1;
+    char* p = pretty_json_detail::put_line_start<kForm>(out.at, comma, spaces);
+    p = pretty_json_detail::put_bytes<kForm>(p, Pieces::quote);
+    p = pretty_json_detail::put_bytes<kForm>(p, name.name);
+    return pretty_json_detail::put_bytes<kForm>(p, Pieces::after_key);
+  }
+
+  [[gnu::always_inline]] void start_item() {
     if (open.empty()) return;  // the top-level value has no prefix
     out.line_start(open.back() != 0, 2 * open.size());
     open.back() = 1;
   }
-  void start_value() {
+  [[gnu::always_inline]] void start_value() {
     if (after_key_)
       after_key_ = false;
     else
       start_item();
   }
-  void open_container(char bracket) {
+  [[gnu::always_inline]] void open_container(char bracket) {
     start_value();
     out.put(&bracket, 1);
     open.push_back(0);
   }
-  void close_container(char bracket) {
+  [[gnu::always_inline]] void close_container(char bracket) {
     const bool had_items = open.back() != 0;
     open.pop_back();
     if (had_items) out.line_start(false, 2 * open.size());
@@ -248,9 +330,6 @@ struct PrettyJson {
   }
 };
 
-extern template void PrettyJson<JsonForm::kText>::integer(std::int64_t);
-extern template void PrettyJson<JsonForm::kLogText>::integer(std::int64_t);
-extern template void PrettyJson<JsonForm::kInString>::integer(std::int64_t);
 
 // Runs `write(json)` over a text and returns the text.
 template <class Write>
