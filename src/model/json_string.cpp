@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -74,13 +71,7 @@ char* put_form(char* dest, unsigned char c) {
 }
 
 #if defined(__SSE2__)
-// The bytes of a 16-byte block that need an escape, one bit each (bit i for byte i).
-unsigned escape_bits(__m128i block) {
-  const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-  const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
-  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1f)), _mm_set1_epi8(0x1f));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
-}
+using json_string_detail::escape_mask;
 
 // Copies the `n` (at most 16) bytes at `from` to `dest` in eight-byte stores.
 void put_run(char* dest, const unsigned char* from, unsigned n) {
@@ -104,7 +95,7 @@ char* write_escaped(char* dest, std::string_view text) {
   while (end - in >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), block);
-    unsigned bits = escape_bits(block);
+    unsigned bits = escape_mask(block);
     if (bits == 0) {
       in += 16;
       dest += 16;

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Appends `text` as a quoted JSON string.
 void append_json_string(std::string& out, std::string_view text);
 std::string json_string(std::string_view text);
@@ -53,11 +57,25 @@ constexpr bool needs_escape(Word word, bool ascii_only = false) {
   const Word non_ascii = ascii_only ? word : Word{0};
   return ((zero_quote | zero_backslash | below_space | non_ascii) & kHighBits) != 0;
 }
+
+#if defined(__SSE2__)
+// The bytes of a 16-byte block that need an escape (with `ascii_only`, also those of 0x80 or
+// above), one bit each: bit i for byte i.
+[[gnu::always_inline]] inline unsigned escape_mask(__m128i block, bool ascii_only = false) {
+  const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
+  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1f)), _mm_set1_epi8(0x1f));
+  const __m128i any = _mm_or_si128(_mm_or_si128(quote, backslash), control);
+  return static_cast<unsigned>(_mm_movemask_epi8(ascii_only ? _mm_or_si128(any, block) : any));
+}
+#endif
 }  // namespace json_string_detail
 
 // Copies `text` to `dest` when it is at most 16 bytes and no byte of it needs an escape (with
 // `kAsciiOnly`, also when all its bytes are ASCII): most names and values are short and plain, and
 // this costs a few word moves. Otherwise false; `dest` (room for 16 bytes) may have been written.
+// A text of 8 to 16 bytes is read as two overlapping words, one of 4 to 7 as two overlapping
+// halves of one word, and the shortest through its first, middle and last bytes.
 template <bool kAsciiOnly>
 [[gnu::always_inline]] inline bool copy_short_plain(char* dest, std::string_view text) {
   using json_string_detail::needs_escape;
@@ -69,7 +87,12 @@ template <bool kAsciiOnly>
     std::uint64_t tail;
     std::memcpy(&head, in, 8);
     std::memcpy(&tail, in + n - 8, 8);
+#if defined(__SSE2__)
+    const __m128i both = _mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head));
+    if (json_string_detail::escape_mask(both, kAsciiOnly) != 0) return false;
+#else
     if (needs_escape(head, kAsciiOnly) || needs_escape(tail, kAsciiOnly)) return false;
+#endif
     std::memcpy(dest, &head, 8);
     std::memcpy(dest + n - 8, &tail, 8);
     return true;
@@ -79,7 +102,7 @@ template <bool kAsciiOnly>
     std::uint32_t tail;
     std::memcpy(&head, in, 4);
     std::memcpy(&tail, in + n - 4, 4);
-    if (needs_escape(head, kAsciiOnly) || needs_escape(tail, kAsciiOnly)) return false;
+    if (needs_escape(std::uint64_t{head} | (std::uint64_t{tail} << 32), kAsciiOnly)) return false;
     std::memcpy(dest, &head, 4);
     std::memcpy(dest + n - 4, &tail, 4);
     return true;

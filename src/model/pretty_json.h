@@ -124,6 +124,13 @@ struct JsonBlock {
     }
   }
   [[gnu::always_inline]] void put(std::string_view bytes) { put(bytes.data(), bytes.size()); }
+  [[gnu::always_inline]] void put_char(char c) {
+    if (room(1)) [[likely]] {
+      *at++ = c;
+      return;
+    }
+    put(&c, 1);
+  }
 
   // ",\n" (or "\n" without `comma`) and `spaces` spaces.
   [[gnu::always_inline]] void line_start(bool comma, std::size_t spaces) {
@@ -318,15 +325,36 @@ struct PrettyJson {
       start_item();
   }
   [[gnu::always_inline]] void open_container(char bracket) {
-    start_value();
-    out.put(&bracket, 1);
+    if (after_key_) {
+      after_key_ = false;
+      out.put_char(bracket);
+    } else if (!open.empty()) {
+      const bool comma = open.back() != 0;
+      open.back() = 1;
+      bracket_line(comma, 2 * open.size(), bracket);
+    } else {
+      out.put_char(bracket);
+    }
     open.push_back(0);
   }
   [[gnu::always_inline]] void close_container(char bracket) {
     const bool had_items = open.back() != 0;
     open.pop_back();
-    if (had_items) out.line_start(false, 2 * open.size());
-    out.put(&bracket, 1);
+    if (had_items)
+      bracket_line(false, 2 * open.size(), bracket);
+    else
+      out.put_char(bracket);
+  }
+  // A line start, then `bracket`.
+  [[gnu::always_inline]] void bracket_line(bool comma, std::size_t spaces, char bracket) {
+    if (spaces + 3 <= pretty_json_detail::kLineStartCopy && out.room(pretty_json_detail::kLineStartCopy + 1)) [[likely]] {
+      char* p = pretty_json_detail::put_line_start<kForm>(out.at, comma, spaces);
+      *p = bracket;
+      out.at = p + 1;
+      return;
+    }
+    out.line_start(comma, spaces);
+    out.put_char(bracket);
   }
 };
 
