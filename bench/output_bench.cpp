@@ -1,5 +1,6 @@
 // The output stage over the package of 10,000 structs with 10 documented fields each: the schema
-// text, the document (built and written), the envelope of both, and the log line of the schema.
+// text, the document (built whole and written), the envelope of both (written from the schema,
+// the document an entry at a time), and the log line of the schema.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 
 #include "cli/envelope.h"
 #include "cli/line_buffer.h"
+#include "base/log.h"
 #include "model/document_builder.h"
 #include "model/document_writer.h"
 #include "model/schema_writer.h"
@@ -36,7 +38,8 @@ std::string generate(int structs) {
 struct Package {
   syntax::ParsedFile file;
   Schema schema;
-  GeneratedTexts texts;
+  std::string schema_text;
+  std::string document_text;
 };
 
 const Package& package() {
@@ -48,8 +51,8 @@ const Package& package() {
     Result<Schema> schema = walk_package(context, p->file);
     if (!schema) std::abort();
     p->schema = std::move(*schema);
-    p->texts.schema = std::move(context.schema_text);
-    p->texts.document = *write_document(build_document(p->schema));
+    p->schema_text = std::move(context.schema_text);
+    p->document_text = *write_document(build_document(p->schema));
     return p;
   }();
   return *built;
@@ -58,33 +61,42 @@ const Package& package() {
 void BM_WriteSchema(benchmark::State& state) {
   const Package& p = package();
   for (auto _ : state) benchmark::DoNotOptimize(write_schema(p.schema));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.texts.schema.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.schema_text.size()));
 }
 
 void BM_BuildAndWriteDocument(benchmark::State& state) {
   const Package& p = package();
   for (auto _ : state) benchmark::DoNotOptimize(write_document(build_document(p.schema)));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.texts.document.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.document_text.size()));
 }
 
 void BM_EnvelopeToDevNull(benchmark::State& state) {
   const Package& p = package();
   const int fd = ::open("/dev/null", O_WRONLY);
-  for (auto _ : state) benchmark::DoNotOptimize(write_envelope(fd, p.texts));
+  for (auto _ : state) benchmark::DoNotOptimize(write_envelope(fd, p.schema));
   ::close(fd);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (p.texts.schema.size() + p.texts.document.size())));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (p.schema_text.size() + p.document_text.size())));
 }
+
+// The schema's log line, written in parts to a line buffer on /dev/null as the program does.
+LineBuffer g_null_lines;
 
 void BM_SchemaLogLineToDevNull(benchmark::State& state) {
   const Package& p = package();
-  const std::string line = "Schema JSON:\n" + p.texts.schema;
-  LineBuffer buffer{::open("/dev/null", O_WRONLY), 64 * 1024, {}};
+  g_null_lines = LineBuffer{::open("/dev/null", O_WRONLY), kLogBlock, {}};
+  const LogPartSink previous = install_log_part_sink([](std::string_view part, bool end) {
+    if (end)
+      buffer_line(g_null_lines, "");
+    else
+      buffer_part(g_null_lines, part);
+  });
   for (auto _ : state) {
-    buffer_log_line(buffer, line.c_str());
-    flush_lines(buffer);
+    log_schema(p.schema);
+    flush_lines(g_null_lines);
   }
-  ::close(buffer.fd);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+  install_log_part_sink(previous);
+  ::close(g_null_lines.fd);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.schema_text.size()));
 }
 
 }  // namespace

@@ -2,15 +2,37 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 
 namespace {
 std::atomic<LogSink> g_sink{nullptr};
+std::atomic<LogPartSink> g_part_sink{nullptr};
+// The parts of a line while no part sink is installed.
+std::string g_gathered_parts;
 
 // Lines up to this size are copied to the stack: most lines are a label and a name.
 constexpr std::size_t kShortLine = 256;
 }  // namespace
 
 LogSink install_log_sink(LogSink sink) { return g_sink.exchange(sink); }
+
+LogPartSink install_log_part_sink(LogPartSink sink) { return g_part_sink.exchange(sink); }
+
+void log_line_part(std::string_view part) {
+  if (const LogPartSink sink = g_part_sink.load())
+    sink(part, false);
+  else if (g_sink.load() != nullptr)
+    g_gathered_parts.append(part);
+}
+
+void end_log_line() {
+  if (const LogPartSink sink = g_part_sink.load()) {
+    sink({}, true);
+    return;
+  }
+  log_line(g_gathered_parts);
+  std::string().swap(g_gathered_parts);
+}
 
 void log_line(std::string_view line) {
   const LogSink sink = g_sink.load();

@@ -1,75 +1,48 @@
 #include "cli/envelope.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
+#include "model/document_writer.h"
+#include "model/pretty_json.h"
+#include "model/schema_writer.h"
 #include "platform/streams.h"
-#include "model/json_string.h"
 
 namespace {
 
-// The envelope is escaped into a block on the stack, which is handed on whenever it fills. The
-// block lives on the stack because the run's records have just been freed: a large allocation
-// here would first sort all their small freed chunks.
-constexpr std::size_t kBlock = 64 * 1024;
-// Room kept after a text for the escaper's slack and the pieces that close the text and open the next.
-constexpr std::size_t kClosingRoom = 32;
+// Each text is written already escaped as the content of its JSON string, so the envelope costs
+// no second pass over the texts. The block lives on the stack: a large allocation here would
+// first sort the many small chunks the run's freed syntax tree left behind.
+void build_envelope(const Schema& schema, ByteSink sink) {
+  JsonBlock<JsonForm::kInString> block(sink);
+  block.put("{\"schema\":\"");
+  write_schema(block, schema);
+  block.put("\",\"document\":\"");
+  write_checked_document(block, schema);
+  block.put("\"}");
+  block.flush();
+}
 
-// Builds the envelope block by block, calling `emit` with each full block and the last one;
-// stops when `emit` returns false.
-template <class Emit>
-bool build_envelope(const GeneratedTexts& texts, Emit emit) {
-  char block[kBlock];
-  char* at = block;
-  const auto put = [&](std::string_view piece) {
-    std::memcpy(at, piece.data(), piece.size());  // a few bytes: the block keeps room for them
-    at += piece.size();
-  };
-  const auto put_text = [&](std::string_view text) {
-    put("\"");
-    while (!text.empty()) {
-      // As many input bytes as surely fit (six bytes each at most, and the escaper's slack),
-      // keeping room for the closing pieces.
-      const auto left = static_cast<std::size_t>(block + kBlock - at);
-      const std::size_t fit = left > kClosingRoom ? (left - kClosingRoom) / 6 : 0;
-      if (fit == 0) {
-        if (!emit(std::string_view(block, static_cast<std::size_t>(at - block)))) return false;
-        at = block;
-        continue;
-      }
-      const std::size_t n = std::min(fit, text.size());
-      at = write_json_escaped(at, text.substr(0, n));
-      text.remove_prefix(n);
-    }
-    put("\"");
-    return true;
-  };
-  put("{\"schema\":");
-  if (!put_text(texts.schema)) return false;
-  put(",\"document\":");
-  if (!put_text(texts.document)) return false;
-  put("}");
-  return emit(std::string_view(block, static_cast<std::size_t>(at - block)));
+// Standard output: after the first failed write, nothing more is written.
+struct StreamTarget {
+  int fd = -1;
+  int error = 0;
+};
+
+void write_to_stream(void* target, std::string_view bytes) {
+  auto& stream = *static_cast<StreamTarget*>(target);
+  if (stream.error == 0) stream.error = platform::write_all(stream.fd, bytes);
 }
 
 }  // namespace
 
-std::string write_envelope(const GeneratedTexts& texts) {
+std::string write_envelope(const Schema& schema) {
   std::string out;
-  out.reserve(json_string_size(texts.schema) + json_string_size(texts.document) + 24);
-  build_envelope(texts, [&](std::string_view bytes) {
-    out.append(bytes);
-    return true;
-  });
+  build_envelope(schema, append_to(out));
   return out;
 }
 
-int write_envelope(int fd, const GeneratedTexts& texts) {
-  int error = 0;
-  build_envelope(texts, [&](std::string_view bytes) {
-    error = platform::write_all(fd, bytes);
-    return error == 0;
-  });
-  return error;
+int write_envelope(int fd, const Schema& schema) {
+  StreamTarget stream{fd, 0};
+  build_envelope(schema, {write_to_stream, &stream});
+  return stream.error;
 }

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "cli/generate.h"
+#include "model/schema.h"
 
-// The whole envelope as one text.
-std::string write_envelope(const GeneratedTexts& texts);
+// The envelope of `schema`'s text and its document's text (its keys checked), as one text.
+std::string write_envelope(const Schema& schema);
 
-// Writes the envelope to `fd` in blocks of 64 KiB as it is built, so that a package of tens of
-// megabytes never holds a third copy of its texts. Returns 0, or the error number of the
-// first write that failed (nothing after it is written).
-int write_envelope(int fd, const GeneratedTexts& texts);
+// Writes the envelope to `fd` in blocks of 64 KiB as the texts are written: neither text is ever
+// whole in memory. Returns 0, or the error number of the first write that failed (nothing after
+// it is written).
+int write_envelope(int fd, const Schema& schema);

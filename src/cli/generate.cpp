@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "cli/read_source_file.h"
-#include "model/document_builder.h"
 #include "model/document_writer.h"
 #include "types/walk_context.h"
 #include "package/walker.h"
@@ -32,7 +31,7 @@ Result<Schema> build_schema(const std::string& path_text, std::string source) {
 
 }  // namespace
 
-Result<GeneratedTexts> generate(const std::string& path) {
+Result<Schema> generate(const std::string& path) {
   const std::string path_text = text::decode_utf8_lossy(path);
   Result<std::string> source = read_source_file(path, path_text);
   if (!source) return std::move(source).error();
@@ -40,13 +39,7 @@ Result<GeneratedTexts> generate(const std::string& path) {
   Result<Schema> schema = build_schema(path_text, std::move(source).value());
   if (!schema) return std::move(schema).error();
 
-  GeneratedTexts texts;
-  texts.schema = log_schema_text(*schema);
-  Document document = build_document(*schema);
-  // The records are done with once the document holds what it needs of them.
-  *schema = Schema{};
-  Result<std::string> written = write_document(document);
-  if (!written) return std::move(written).error();
-  texts.document = std::move(*written);
-  return texts;
+  log_schema(*schema);
+  if (Status error = check_document_keys(*schema)) return std::move(*error);
+  return schema;
 }

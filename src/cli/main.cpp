@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,20 @@ void print_log_line(const char* line) {
   buffer_log_line(g_log_lines, line);
 }
 
+// A line logged in parts (the schema text): the same bytes, a block at a time.
+void print_log_part(std::string_view part, bool end) {
+  if (end)
+    buffer_line(g_log_lines, "");
+  else
+    buffer_part(g_log_lines, part);
+}
+
 void flush_log_lines() { flush_lines(g_log_lines); }
+
+// The schema of a successful run, kept to the end of the process: its records are hundreds of
+// thousands of small allocations, and freeing them one by one just before exit only costs time.
+// Held through this pointer, they stay reachable, so leak checkers do not count them.
+Schema* g_finished_schema = nullptr;
 
 // An uncaught exception still leaves the lines logged so far on standard error.
 std::terminate_handler g_previous_terminate = nullptr;
@@ -74,13 +88,15 @@ int main(int argc, char** argv) {
   std::atexit(flush_log_lines);
   g_previous_terminate = std::set_terminate(flush_then_terminate);
   install_log_sink(print_log_line);
-  Result<GeneratedTexts> texts = generate(std::get<RunRequest>(command).path);
-  if (!texts) {
-    print_error(std::move(texts).error().message);
+  install_log_part_sink(print_log_part);
+  Result<Schema> schema = generate(std::get<RunRequest>(command).path);
+  if (!schema) {
+    print_error(std::move(schema).error().message);
     return kStatusFailure;
   }
+  g_finished_schema = new Schema(std::move(*schema));
   flush_log_lines();
-  if (const int error_number = write_envelope(platform::kStandardOutput, *texts)) {
+  if (const int error_number = write_envelope(platform::kStandardOutput, *g_finished_schema)) {
     print_error(platform::os_error_text(error_number));
     return kStatusFailure;
   }

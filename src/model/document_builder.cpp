@@ -8,8 +8,6 @@ namespace {
 constexpr std::string_view kDefaultLocale = "en";
 constexpr std::string_view kDefaultDisplayName = "Kestrion Package";
 
-bool is_builtin_enumeration(const TypeEntry& entry) { return entry.BuiltinType && entry.Type == "Enumeration"; }
-
 DocumentMember plain_member(const TypeEntry& entry) {
   DocumentMember member;
   member.Type = entry.ID;
@@ -58,32 +56,45 @@ void list_document_members(const std::vector<TypeEntry>& entries, std::vector<Do
   }
 }
 
-Document build_document(const Schema& schema) {
+namespace {
+
+DocumentEntry build_function_entry(const ExportedFunction& function) {
+  DocumentEntry entry = make_entry(function.NativeName, function.DisplayName, function.Description);
+  // There is no line for the function itself, only for its parameters.
+  entry.List.reserve(count_document_members(function.Parameters));
+  list_document_members(function.Parameters, entry.List);
+  entry.Strings = function.Strings;
+  entry.DocumentProperties = function.DocumentProperties;
+  return entry;
+}
+
+DocumentEntry build_type_entry(const TypeEntry& type) {
+  DocumentEntry entry = make_entry(type.NativeName, type.DisplayName, type.Description);
+  entry.List.reserve(1 + (is_builtin_enumeration(type) ? 0 : count_document_members(type.Children)));
+  entry.List.push_back(make_document_member(type));
+  if (!is_builtin_enumeration(type)) list_document_members(type.Children, entry.List);
+  entry.Strings = type.Strings;
+  entry.DocumentProperties = type.DocumentProperties;
+  return entry;
+}
+
+}  // namespace
+
+Document build_document_head(const Schema& schema) {
   Document document;
-  document.List.reserve(schema.Functions.size());
-  document.Types.reserve(schema.Types.size());
-  for (const ExportedFunction& function : schema.Functions) {
-    DocumentEntry entry = make_entry(function.NativeName, function.DisplayName, function.Description);
-    // There is no line for the function itself, only for its parameters.
-    entry.List.reserve(count_document_members(function.Parameters));
-    list_document_members(function.Parameters, entry.List);
-    entry.Strings = function.Strings;
-    entry.DocumentProperties = function.DocumentProperties;
-    document.List.push_back(std::move(entry));
-  }
-  for (const TypeEntry& type : schema.Types) {
-    DocumentEntry entry = make_entry(type.NativeName, type.DisplayName, type.Description);
-    entry.List.reserve(1 + (is_builtin_enumeration(type) ? 0 : count_document_members(type.Children)));
-    entry.List.push_back(make_document_member(type));
-    if (!is_builtin_enumeration(type)) list_document_members(type.Children, entry.List);
-    entry.Strings = type.Strings;
-    entry.DocumentProperties = type.DocumentProperties;
-    document.Types.push_back(std::move(entry));
-  }
   const Attribute* locale = find_attribute(schema.Attributes, record::DefaultLocale);
   document.Locale = locale ? locale->Value : std::string(kDefaultLocale);
   document.DisplayName = schema.DisplayName.empty() ? std::string(kDefaultDisplayName) : schema.DisplayName;
   document.Description = schema.Description;
   document.DocumentProperties = schema.DocumentProperties;
+  return document;
+}
+
+Document build_document(const Schema& schema) {
+  Document document = build_document_head(schema);
+  document.List.reserve(schema.Functions.size());
+  document.Types.reserve(schema.Types.size());
+  for (const ExportedFunction& function : schema.Functions) document.List.push_back(build_function_entry(function));
+  for (const TypeEntry& type : schema.Types) document.Types.push_back(build_type_entry(type));
   return document;
 }

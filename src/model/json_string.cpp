@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -30,23 +27,26 @@ constexpr std::array<Form, 256> kForms = [] {
   return forms;
 }();
 
+// The form of each byte escaped twice, for a JSON text written inside a JSON string: the form
+// above, escaped again. Only its backslashes and quotes change, so the longest form, `\\u00xx`,
+// still fits in seven bytes. The bytes that need an escape are the same in both tables.
+constexpr std::array<Form, 256> kFormsTwice = [] {
+  std::array<Form, 256> forms{};
+  for (int c = 0; c < 256; ++c) {
+    const Form& once = kForms[c];
+    Form& twice = forms[c];
+    for (int k = 0; k < once.length; ++k) {
+      const Form& again = kForms[static_cast<unsigned char>(once.bytes[k])];
+      for (int j = 0; j < again.length; ++j) twice.bytes[twice.length++] = again.bytes[j];
+    }
+  }
+  return forms;
+}();
+
 // Input bytes escaped per step of `append_quoted`, into a buffer on the stack.
 constexpr std::size_t kChunk = 1024;
 
-// Whether any byte of `word` needs an escape: a byte equal to `"` or `\`, or below 0x20. Each
-// test is the carry-based "has a zero byte" test: a borrow can only start at a byte that matches,
-// so a word without one is never flagged.
-template <class Word>
-bool needs_escape(Word word) {
-  constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
-  constexpr Word kHighBits = static_cast<Word>(0x8080808080808080ULL);
-  const Word quote = word ^ (kOnes * '"');
-  const Word backslash = word ^ (kOnes * '\\');
-  const Word zero_quote = (quote - kOnes) & ~quote;
-  const Word zero_backslash = (backslash - kOnes) & ~backslash;
-  const Word below_space = (word - kOnes * 0x20) & ~word;
-  return ((zero_quote | zero_backslash | below_space) & kHighBits) != 0;
-}
+using json_string_detail::needs_escape;
 
 // A text of 4 to 16 bytes without escapes, copied as two overlapping words of the largest size
 // that fits; false (nothing written) when the text holds an escape.
@@ -63,20 +63,15 @@ bool copy_plain_short(char* dest, const unsigned char* in, std::size_t n) {
 }
 
 // Stores the form of `c` at `dest` (eight bytes written, its length kept); returns its end.
+template <const std::array<Form, 256>& kTable>
 char* put_form(char* dest, unsigned char c) {
-  const Form& form = kForms[c];
+  const Form& form = kTable[c];
   std::memcpy(dest, &form, 8);
   return dest + form.length;
 }
 
 #if defined(__SSE2__)
-// The bytes of a 16-byte block that need an escape, one bit each (bit i for byte i).
-unsigned escape_bits(__m128i block) {
-  const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-  const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
-  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1f)), _mm_set1_epi8(0x1f));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
-}
+using json_string_detail::escape_mask;
 
 // Copies the `n` (at most 16) bytes at `from` to `dest` in eight-byte stores.
 void put_run(char* dest, const unsigned char* from, unsigned n) {
@@ -85,10 +80,12 @@ void put_run(char* dest, const unsigned char* from, unsigned n) {
 }
 #endif
 
-// Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for six bytes per
-// byte of `text` and eight more; returns the end of what was written. Every store stays inside
-// that room: before input byte k, at most 6k bytes are written, and no store is longer than the
-// slack plus six bytes per input byte still to come.
+// Writes the escaped bytes of `text` (no quotes) at `dest`, which has room for L bytes per byte
+// of `text` and eight more, L being the table's longest form (6, or 7 for the twice-escaped
+// table); returns the end of what was written. Every store stays inside that room: before input
+// byte k, at most L*k bytes are written, and no store is longer than the slack plus L bytes per
+// input byte still to come.
+template <const std::array<Form, 256>& kTable>
 char* write_escaped(char* dest, std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
@@ -98,7 +95,7 @@ char* write_escaped(char* dest, std::string_view text) {
   while (end - in >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), block);
-    unsigned bits = escape_bits(block);
+    unsigned bits = escape_mask(block);
     if (bits == 0) {
       in += 16;
       dest += 16;
@@ -111,7 +108,7 @@ char* write_escaped(char* dest, std::string_view text) {
     do {
       const unsigned at = static_cast<unsigned>(std::countr_zero(bits));
       put_run(dest, copy + from, at - from);
-      dest = put_form(dest + (at - from), copy[at]);
+      dest = put_form<kTable>(dest + (at - from), copy[at]);
       from = at + 1;
       bits &= bits - 1;
     } while (bits != 0);
@@ -129,7 +126,7 @@ char* write_escaped(char* dest, std::string_view text) {
       std::memcpy(dest, in, 8);
       dest += 8;
     } else {
-      for (int k = 0; k < 8; ++k) dest = put_form(dest, in[k]);
+      for (int k = 0; k < 8; ++k) dest = put_form<kTable>(dest, in[k]);
     }
     in += 8;
   }
@@ -139,7 +136,7 @@ char* write_escaped(char* dest, std::string_view text) {
   if (rest >= 8 ? copy_plain_short<std::uint64_t>(dest, in, rest)
                 : rest >= 4 && copy_plain_short<std::uint32_t>(dest, in, rest))
     return dest + rest;
-  for (; in != end; ++in) dest = put_form(dest, *in);
+  for (; in != end; ++in) dest = put_form<kTable>(dest, *in);
   return dest;
 }
 
@@ -152,7 +149,7 @@ void append_quoted(std::string& out, std::string_view text) {
   for (;;) {
     const std::string_view chunk = text.substr(0, kChunk);
     text.remove_prefix(chunk.size());
-    at = write_escaped(at, chunk);
+    at = write_escaped<kForms>(at, chunk);
     if (text.empty()) break;
     out.append(buffer, static_cast<std::size_t>(at - buffer));
     at = buffer;
@@ -165,11 +162,13 @@ void append_quoted(std::string& out, std::string_view text) {
 
 void append_json_string(std::string& out, std::string_view text) { append_quoted(out, text); }
 
-char* write_json_escaped(char* dest, std::string_view text) { return write_escaped(dest, text); }
+char* write_json_escaped(char* dest, std::string_view text) { return write_escaped<kForms>(dest, text); }
+
+char* write_json_escaped_twice(char* dest, std::string_view text) { return write_escaped<kFormsTwice>(dest, text); }
 
 char* write_json_string(char* dest, std::string_view text) {
   *dest++ = '"';
-  dest = write_escaped(dest, text);
+  dest = write_escaped<kForms>(dest, text);
   *dest++ = '"';
   return dest;
 }

@@ -61,6 +61,16 @@ void write_schema_to(Json& json, const Schema& schema) {
 
 }  // namespace
 
-std::string write_schema(const Schema& schema, std::string_view heading) {
-  return write_pretty_json([&](auto& json) { write_schema_to(json, schema); }, heading);
+std::string write_schema(const Schema& schema) {
+  return write_json_text([&](auto& json) { write_schema_to(json, schema); });
 }
+
+template <JsonForm kForm>
+void write_schema(JsonBlock<kForm>& block, const Schema& schema) {
+  PrettyJson<kForm> json(block);
+  write_schema_to(json, schema);
+}
+
+template void write_schema(JsonBlock<JsonForm::kText>&, const Schema&);
+template void write_schema(JsonBlock<JsonForm::kLogText>&, const Schema&);
+template void write_schema(JsonBlock<JsonForm::kInString>&, const Schema&);

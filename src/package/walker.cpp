@@ -181,18 +181,21 @@ Result<Schema> build_package_schema(WalkContext& context, const syntax::ParsedFi
   return schema;
 }
 
-std::string log_schema_text(const Schema& schema) {
-  // The text is written once, under the log line's heading, which is cut off after logging: the
-  // text can be tens of megabytes.
-  constexpr std::string_view kHeading = "Schema JSON:\n";
-  std::string text = write_schema(schema, kHeading);
-  log_line(text);
-  text.erase(0, kHeading.size());
-  return text;
+void log_schema(const Schema& schema) {
+  // The line is tens of megabytes on a large package: it goes to the log a block at a time. Its
+  // strings are decoded as the log decodes a line, and it holds no NUL byte: JSON escapes them.
+  JsonBlock<JsonForm::kLogText> block({[](void*, std::string_view part) { log_line_part(part); }, nullptr});
+  block.put("Schema JSON:\n");
+  write_schema(block, schema);
+  block.flush();
+  end_log_line();
 }
 
 Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file) {
   Result<Schema> schema = build_package_schema(context, file);
-  if (schema) context.schema_text = log_schema_text(*schema);
+  if (schema) {
+    log_schema(*schema);
+    context.schema_text = write_schema(*schema);
+  }
   return schema;
 }

@@ -13,8 +13,9 @@
 // so both may be freed before the text is written.
 Result<Schema> build_package_schema(WalkContext& context, const syntax::ParsedFile& file);
 
-// Writes the schema text, logs it under its heading and returns it without the heading.
-std::string log_schema_text(const Schema& schema);
+// Logs the schema text under its heading, "Schema JSON:\n", writing it as it goes.
+void log_schema(const Schema& schema);
 
-// Both steps in one. On success, `context.schema_text` holds the schema text that the walk logged.
+// Both steps in one. On success, `context.schema_text` holds the schema text that the walk logged
+// (for tests, which read it; the program writes the text straight to its outputs).
 Result<Schema> walk_package(WalkContext& context, const syntax::ParsedFile& file);

@@ -37,3 +37,22 @@ TEST(LineBuffer, KeepsOrderAcrossBlocksAndLargeLines) {
             "one\ntwo\nthree lines\n" + large + "\nbad \xef\xbf\xbd\xef\xbf\xbd end\n\n");
   std::fclose(file);
 }
+
+TEST(LineBuffer, LineInPartsKeepsItsPlaceAndBytes) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  LineBuffer buffer{::fileno(file), 32, {}};
+  buffer_line(buffer, "one");
+  buffer_part(buffer, "Schema ");
+  buffer_part(buffer, "JSON:\n{");
+  EXPECT_EQ(file_contents(buffer.fd), "");  // a block may end inside the line
+  const std::string large(40, 'x');
+  buffer_part(buffer, large);  // over half a block: written directly, after what was pending
+  EXPECT_EQ(file_contents(buffer.fd), "one\nSchema JSON:\n{" + large);
+  buffer_part(buffer, "}");
+  buffer_line(buffer, "");
+  buffer_line(buffer, "two");
+  flush_lines(buffer);
+  EXPECT_EQ(file_contents(buffer.fd), "one\nSchema JSON:\n{" + large + "}\ntwo\n");
+  std::fclose(file);
+}

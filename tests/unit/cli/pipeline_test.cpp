@@ -16,6 +16,7 @@
 #include "cli/generate.h"
 #include "cli/read_source_file.h"
 #include "cli/terminal_style.h"
+#include "model/attribute.h"
 #include "platform/os_error.h"
 
 namespace {
@@ -122,8 +123,16 @@ TEST(Generate, StarCommentReachesTheParserAsADocComment) {
 }
 
 TEST(Envelope, CompactObjectWithBothTextsEscaped) {
-  EXPECT_EQ(write_envelope(GeneratedTexts{"{\n  \"a\": \"t\\tb\"\n}", "caf\xc3\xa9"}),
-            R"({"schema":"{\n  \"a\": \"t\\tb\"\n}","document":")" "caf\xc3\xa9" R"("})");
+  // A tab in a value is `\t` in the schema text and `\\t` in the envelope; non-ASCII is copied.
+  Schema schema;
+  add_attribute(schema.Attributes, "A", "t\tb");
+  schema.DisplayName = "caf\xc3\xa9";
+  EXPECT_EQ(write_envelope(schema),
+            R"({"schema":"{\n  \"Types\": [],\n  \"Functions\": [],\n  \"Attributes\": [\n    {\n)"
+            R"(      \"Name\": \"A\",\n      \"Value\": \"t\\tb\"\n    }\n  ]\n}",)"
+            R"("document":"{\n  \"DocumentVersion\": \"0.0.1\",\n  \"Locale\": \"en\",\n)"
+            R"(  \"DisplayName\": \")" "caf\xc3\xa9" R"(\",\n  \"Description\": \"\",\n  \"List\": [],\n)"
+            R"(  \"Types\": []\n}"})");
 }
 
 TEST(TerminalStyle, EnvironmentAndTerminalDecide) {

@@ -24,6 +24,27 @@ std::vector<std::pair<std::int32_t, std::string>> lines(const std::vector<Docume
 
 using Lines = std::vector<std::pair<std::int32_t, std::string>>;
 
+// The document as the program writes it: the schema-level check, then the text written from the
+// schema an entry at a time. It must match checking and writing the whole built document.
+Result<std::string> streamed_document(const Schema& schema) {
+  if (Status error = check_document_keys(schema)) return std::move(*error);
+  std::string out;
+  JsonBlock<JsonForm::kText> block(append_to(out));
+  write_checked_document(block, schema);
+  block.flush();
+  return out;
+}
+
+void expect_streamed_matches(const Schema& schema, const std::string& what = {}) {
+  const auto whole = write_document(build_document(schema));
+  const auto streamed = streamed_document(schema);
+  ASSERT_EQ(streamed.ok(), whole.ok()) << what;
+  if (whole.ok())
+    EXPECT_EQ(*streamed, *whole) << what;
+  else
+    EXPECT_EQ(streamed.error().message, whole.error().message) << what;
+}
+
 
 }  // namespace
 
@@ -99,6 +120,7 @@ TEST(DocumentBuilder, MemberLinesFollowBuiltinsButNotReferencesOrEnumerators) {
 
   ASSERT_TRUE(document.Types[2].List[0].Enum);
   EXPECT_TRUE(document.Types[2].List[0].Enum->empty());
+  expect_streamed_matches(schema);
 }
 
 TEST(DocumentWriter, WritesEntriesMembersStringsAndPropertiesInOrder) {
@@ -111,6 +133,7 @@ TEST(DocumentWriter, WritesEntriesMembersStringsAndPropertiesInOrder) {
   Schema schema;
   schema.Types = {colour};
   schema.DocumentProperties = {{"Name", "allowed at package level"}};
+  expect_streamed_matches(schema);
   auto text = write_document(build_document(schema));
   ASSERT_TRUE(text.ok()) << text.error().message;
   EXPECT_EQ(*text, R"({
@@ -171,16 +194,23 @@ TEST(DocumentWriter, RefusesReservedKeysPerLevel) {
        [](Schema& s) { s.Types[1].Children[0].DocumentProperties["Enum"] = ""; }, "Enum"},
       {"member Locale", [](Schema& s) { s.Types[0].Children[0].DocumentProperties["Locale"] = ""; }, nullptr},
       {"lower case", [](Schema& s) { s.DocumentProperties["description"] = ""; }, nullptr},
+      {"nested member Enum", [](Schema& s) { s.Types[0].Children[1].Children[0].DocumentProperties["Enum"] = ""; }, "Enum"},
+      {"below a reference", [](Schema& s) { s.Types[0].Children[2].Children[0].DocumentProperties["Name"] = ""; }, nullptr},
+      {"below an enumerator", [](Schema& s) { s.Types[1].Children[0].Children[0].DocumentProperties["Name"] = ""; }, nullptr},
+      {"enumeration's own line", [](Schema& s) { s.Types[1].DocumentProperties["Type"] = ""; }, "Type"},
   };
   for (const Case& c : cases) {
     Schema schema;
-    schema.Types = {node(0, "T", "Table", true, {node(1, "f", "Number")}),
-                    node(0, "E", "Enumeration", true, {node(1, "A", "Nil")})};
+    schema.Types = {node(0, "T", "Table", true,
+                         {node(1, "f", "Number"), node(2, "l", "List", true, {node(3, "", "Number")}),
+                          node(4, "r", "Other", false, {node(5, "hidden", "Number")})}),
+                    node(0, "E", "Enumeration", true, {node(1, "A", "Nil", true, {node(2, "x", "Number")})})};
     ExportedFunction f;
     f.NativeName = "f";
     f.Parameters = {node(0, "p", "Number")};
     schema.Functions = {f};
     c.place(schema);
+    expect_streamed_matches(schema, c.what);
     auto text = write_document(build_document(schema));
     if (c.key == nullptr) {
       EXPECT_TRUE(text.ok()) << c.what;
@@ -205,7 +235,9 @@ TEST(DocumentWriter, FirstReservedKeyIsPackageThenFunctionsThenTypes) {
   auto first = check_document_keys(build_document(schema));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->message, "Document property 'DisplayName' collides with a reserved document key");
+  expect_streamed_matches(schema);
   schema.DocumentProperties.clear();
+  expect_streamed_matches(schema);
   first = check_document_keys(build_document(schema));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->message, "Document property 'Enum' collides with a reserved document key");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 TEST(JsonString, EscapesOnlyQuoteBackslashAndControls) {
   struct Case {
@@ -91,4 +93,37 @@ TEST(JsonString, WordAtATimeScanMatchesBytewiseForm) {
     ASSERT_EQ(json_string(text), reference_json_string(text)) << length;
     ASSERT_EQ(json_string(std::string(length, '\x01')), reference_json_string(std::string(length, '\x01')));
   }
+}
+
+TEST(JsonString, EscapingTwiceIsTheEscapeOfTheEscapedForm) {
+  // Every byte value, alone and beside others, in short texts and long ones.
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  std::vector<std::string> texts = {"", all, all + all + "tail"};
+  for (int c = 0; c < 256; ++c) texts.push_back(std::string("ab") + static_cast<char>(c) + "cdefghijklmnopq");
+  for (const std::string& text : texts) {
+    std::string out(json_escaped_twice_room(text.size()), '\0');
+    out.resize(static_cast<std::size_t>(write_json_escaped_twice(out.data(), text) - out.data()));
+    const std::string once = json_string(text);
+    const std::string twice = json_string(once.substr(1, once.size() - 2));
+    ASSERT_EQ(out, twice.substr(1, twice.size() - 2)) << text.size();
+  }
+}
+
+TEST(JsonString, ShortPlainCopyAcceptsOnlyTextsWithoutEscapes) {
+  const unsigned char kBytes[] = {0x00, 0x1f, 0x20, 0x22, 0x5c, 0x61, 0x7f, 0x80, 0xc3, 0xff};
+  for (std::size_t length = 0; length <= 17; ++length)
+    for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at)
+      for (unsigned char b : kBytes) {
+        std::string text(length, 'a');
+        if (length > 0) text[at] = static_cast<char>(b);
+        const bool plain = length <= 16 && json_string(text) == "\"" + text + "\"";
+        const bool ascii = length == 0 || b < 0x80;
+        char out[16];
+        ASSERT_EQ(copy_short_plain<false>(out, text), plain) << length << " " << at << " " << int{b};
+        if (plain) {
+          ASSERT_EQ(std::string(out, length), text);
+        }
+        ASSERT_EQ(copy_short_plain<true>(out, text), plain && ascii) << length << " " << at << " " << int{b};
+      }
 }
