@@ -4,7 +4,8 @@
 # and standard error written to files, as a caller capturing both would, and both sent to /dev/null
 # (the program's own cost). Uses hyperfine when it is installed, else a loop under /usr/bin/time.
 # With KAS_BENCH_INSTRUCTIONS=1 it also counts the instructions of one run under callgrind, a figure
-# that holds on a loaded machine.
+# that holds on a loaded machine. When the binary's build folder also holds rsparse (the front end
+# alone), the same figures are given for it on the same file, and the peak memory of both.
 #
 #   bench_walk.sh [BINARY] [STRUCTS] [RUNS]
 #
@@ -13,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build/kestrion-auto-schema}")
+rsparse=$(dirname "$binary")/rsparse
 structs=${2:-10000}
 runs=${3:-10}
 
@@ -64,8 +66,31 @@ else
   done
 fi
 
+if [[ -x $rsparse ]]; then
+  rm -f times
+  for ((i = 0; i < runs; ++i)); do
+    /usr/bin/time -o times -a -f '%e s wall  %U s user  %S s sys  %R faults' "$rsparse" src/lib.rs >/dev/null
+  done
+  echo "rsparse alone:"
+  cat times
+  rm -f times
+fi
+if [[ -x /usr/bin/time ]]; then
+  /usr/bin/time -o peak -f '%M' "$binary" src/lib.rs >/dev/null 2>&1
+  echo "peak RSS: $(cat peak) KB"
+  if [[ -x $rsparse ]]; then
+    /usr/bin/time -o peak -f '%M' "$rsparse" src/lib.rs >/dev/null
+    echo "peak RSS of rsparse: $(cat peak) KB"
+  fi
+fi
+
 if [[ ${KAS_BENCH_INSTRUCTIONS-} == 1 ]] && command -v valgrind >/dev/null; then
   valgrind --tool=callgrind --callgrind-out-file=callgrind.out --log-file=valgrind.log "$binary" src/lib.rs \
     >/dev/null 2>&1
   echo "instructions: $(grep 'Collected' valgrind.log | awk '{print $NF}')"
+  if [[ -x $rsparse ]]; then
+    valgrind --tool=callgrind --callgrind-out-file=callgrind-rsparse.out --log-file=valgrind.log "$rsparse" \
+      src/lib.rs >/dev/null 2>&1
+    echo "instructions of rsparse: $(grep 'Collected' valgrind.log | awk '{print $NF}')"
+  fi
 fi
