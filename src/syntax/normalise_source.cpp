@@ -126,7 +126,7 @@ struct Normaliser {
         copy(2);
         if (--depth == 0) return;
       } else {
-        copy(run_length("/*"));
+        copy(run_length<'/', '*'>());
       }
     }
   }
@@ -147,18 +147,21 @@ struct Normaliser {
       } else if (at("/*")) {
         block_comment();
       } else {
-        copy(run_length("\"'/"));
+        copy(run_length<'"', '\'', '/'>());
       }
     }
   }
 
-  // Bytes from `pos` up to the next one of `stops` after it (or the end): they start nothing, so
-  // they are copied as one run.
-  std::size_t run_length(std::string_view stops) const {
+  // Bytes from `pos` up to the next of the `Stops` characters after it (or the end): they start
+  // nothing, so they are copied as one run. Most of a file passes through here, so the characters
+  // are compared directly rather than looked up in a list.
+  template <char... Stops>
+  std::size_t run_length() const {
     std::size_t end = pos + 1;
-    for (; end < in.size(); ++end)
-      for (const char stop : stops)
-        if (in[end] == stop) return end - pos;
+    for (; end < in.size(); ++end) {
+      const char c = in[end];
+      if (((c == Stops) || ...)) return end - pos;
+    }
     return end - pos;
   }
 };
