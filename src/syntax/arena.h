@@ -31,8 +31,19 @@ class List;
 class Arena {
  public:
   Arena() = default;
-  Arena(Arena&&) noexcept = default;
-  Arena& operator=(Arena&&) noexcept = default;
+  // A moved-from arena is empty: its blocks, and the room left in the last one, went with the move.
+  Arena(Arena&& other) noexcept { *this = std::move(other); }
+  Arena& operator=(Arena&& other) noexcept {
+    if (this != &other) {
+      blocks_ = std::move(other.blocks_);
+      at_ = std::exchange(other.at_, nullptr);
+      limit_ = std::exchange(other.limit_, nullptr);
+      next_block_ = std::exchange(other.next_block_, kFirstBlock);
+      reserved_ = std::exchange(other.reserved_, 0);
+      other.blocks_.clear();
+    }
+    return *this;
+  }
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
   ~Arena() = default;
