@@ -46,6 +46,18 @@ class InternedText {
   constexpr operator std::string_view() const { return *text_; }  // NOLINT: reads as a text
   constexpr std::size_t size() const { return text_->size(); }
   constexpr bool empty() const { return text_->empty(); }
+  // The reading members of std::string_view, for code written against a std::string member.
+  constexpr std::size_t find(std::string_view part, std::size_t from = 0) const { return text_->find(part, from); }
+  constexpr std::size_t find(char c, std::size_t from = 0) const { return text_->find(c, from); }
+  constexpr std::size_t rfind(std::string_view part, std::size_t from = std::string_view::npos) const {
+    return text_->rfind(part, from);
+  }
+  constexpr std::size_t rfind(char c, std::size_t from = std::string_view::npos) const { return text_->rfind(c, from); }
+  constexpr std::string_view substr(std::size_t from, std::size_t count = std::string_view::npos) const {
+    return text_->substr(from, count);
+  }
+  constexpr bool starts_with(std::string_view part) const { return text_->starts_with(part); }
+  constexpr bool ends_with(std::string_view part) const { return text_->ends_with(part); }
 
   friend constexpr bool operator==(InternedText a, InternedText b) {
     return a.text_ == b.text_ || *a.text_ == *b.text_;

@@ -57,7 +57,7 @@ void rewrite_external_types(Schema& schema) {
     if (fqn == nullptr) continue;
     std::size_t colon = fqn->Value.find(':');
     if (colon == std::string::npos) continue;
-    renames.insert_or_assign(type.NativeName, fqn->Value.substr(0, colon) + "::" + fqn->Value.substr(colon + 1));
+    renames.insert_or_assign(std::string(type.NativeName), fqn->Value.substr(0, colon) + "::" + fqn->Value.substr(colon + 1));
   }
   std::erase_if(schema.Types, [](const TypeEntry& type) { return has_attribute(type.Attributes, record::FullyQualifiedName); });
   for (TypeEntry& type : schema.Types) rewrite_entry(type, renames);

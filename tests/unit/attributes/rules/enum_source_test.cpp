@@ -215,7 +215,7 @@ struct NaiveCheck {
     std::vector<std::string> seen;
     while (!current->BuiltinType) {
       if (std::find(seen.begin(), seen.end(), current->Type) != seen.end()) break;
-      seen.push_back(current->Type);
+      seen.push_back(std::string(current->Type));
       auto next = std::find_if(types.begin(), types.end(), [&](const TypeEntry& t) { return t.NativeName == current->Type; });
       if (next == types.end()) break;
       current = &*next;
