@@ -253,7 +253,7 @@ struct NaiveCheck {
     const Attribute* record = find_attribute(node.Attributes, "EnumSource");
     const bool known = std::find(remembered.begin(), remembered.end(), &node) != remembered.end();
     if (record != nullptr && (remember || !known)) {
-      if (std::string error = judge(node, record->Value); !error.empty()) return error;
+      if (std::string error = judge(node, std::string(record->Value)); !error.empty()) return error;
       if (remember) remembered.push_back(&node);
     }
     const TypeEntry& h = host(node);
