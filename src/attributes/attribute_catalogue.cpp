@@ -41,8 +41,8 @@ constexpr std::array<CatalogueRow, 40> kCatalogue = {{
     {"next_request", ArgumentShape::Positional, Conversion::Unquoted, record::NextRequest},
     {"kestrion_next_response", ArgumentShape::Positional, Conversion::Unquoted, record::NextResponse},
     {"next_response", ArgumentShape::Positional, Conversion::Unquoted, record::NextResponse},
-    {"kestrion_number", ArgumentShape::NumberBounds, Conversion::NumberBounds, ""},
-    {"kestrion_size", ArgumentShape::SizeBounds, Conversion::SizeBounds, ""},
+    {"kestrion_number", ArgumentShape::NumberBounds, Conversion::NumberBounds, {}},
+    {"kestrion_size", ArgumentShape::SizeBounds, Conversion::SizeBounds, {}},
     {"kestrion_date_only", ArgumentShape::None, Conversion::Marker, record::DateOnly},
     {"kestrion_formatted_text", ArgumentShape::None, Conversion::Marker, record::FormattedText},
     {"kestrion_enum", ArgumentShape::EnumValues, Conversion::EnumValues, record::EnumValues},
@@ -75,7 +75,7 @@ std::string default_value(std::string_view t) {
   return strip_value(t);
 }
 
-void add_keyed(AttributeList& out, std::string_view text, std::string_view key, std::string_view record) {
+void add_keyed(AttributeList& out, std::string_view text, std::string_view key, InternedText record) {
   if (std::optional<std::string> value = extract_keyed_value(text, key))
     add_attribute(out, record, std::move(*value));
 }
@@ -95,7 +95,7 @@ Status add_chart(AttributeList& out, const CatalogueRow& row, const std::optiona
                               : row.conversion == Conversion::ChartChannel ? convert_chart_channel(args)
                                                                            : convert_chart_scale(args);
   if (!value) return std::move(value).error();
-  add_attribute(out, std::string(row.record), std::move(*value));
+  add_attribute(out, row.record, std::move(*value));
   return std::nullopt;
 }
 
@@ -115,16 +115,16 @@ const CatalogueRow* find_catalogue_row(std::string_view name) {
 }
 
 Status convert_attribute(const CatalogueRow& row, const std::optional<std::string>& text, AttributeList& out) {
-  std::string record(row.record);
+  const InternedText record = row.record;
   switch (row.conversion) {
     case Conversion::Marker:
-      add_attribute(out, std::move(record), "true");
+      add_attribute(out, record, "true");
       return std::nullopt;
     case Conversion::UniqueLevel: {
       std::int32_t level = 99;
       if (text)
         if (std::optional<std::int32_t> given = parse_i32(without_spaces(*text))) level = *given;
-      add_attribute(out, std::move(record), std::to_string(level));
+      add_attribute(out, record, std::to_string(level));
       return std::nullopt;
     }
     case Conversion::ChartMark:
@@ -139,30 +139,30 @@ Status convert_attribute(const CatalogueRow& row, const std::optional<std::strin
   const std::string& t = *text;
   switch (row.conversion) {
     case Conversion::KeyedContent:
-      add_keyed(out, t, "content", std::move(record));
+      add_keyed(out, t, "content", record);
       break;
     case Conversion::Stripped:
-      add_attribute(out, std::move(record), strip_value(t));
+      add_attribute(out, record, strip_value(t));
       break;
     case Conversion::Default:
-      add_attribute(out, std::move(record), default_value(t));
+      add_attribute(out, record, default_value(t));
       break;
     case Conversion::NonEmptyUnquoted:
-      if (std::string value = unquote_value(t); !value.empty()) add_attribute(out, std::move(record), std::move(value));
+      if (std::string value = unquote_value(t); !value.empty()) add_attribute(out, record, std::move(value));
       break;
     case Conversion::Unquoted:
-      add_attribute(out, std::move(record), unquote_value(t));
+      add_attribute(out, record, unquote_value(t));
       break;
     case Conversion::BaseObjects: {
       // The keyed form `paths = "x"` stores the argument's value, not the whole `paths = ...` text.
       std::vector<MacroArgument> args = split_macro_arguments(t);
       bool keyed = args.size() == 1 && args[0].key;
-      add_attribute(out, std::move(record), unquote_value(keyed ? args[0].value : t));
+      add_attribute(out, record, unquote_value(keyed ? args[0].value : t));
       break;
     }
     case Conversion::Conformance: {
       std::vector<MacroArgument> args = split_macro_arguments(t);
-      if (!args.empty()) add_attribute(out, std::move(record), literal_or_stripped(args[0].value));
+      if (!args.empty()) add_attribute(out, record, literal_or_stripped(args[0].value));
       break;
     }
     case Conversion::NumberBounds:
@@ -175,16 +175,16 @@ Status convert_attribute(const CatalogueRow& row, const std::optional<std::strin
       add_keyed(out, t, "max", record::SizeMax);
       break;
     case Conversion::EnumValues:
-      add_attribute(out, std::move(record), join(parse_enum_values(t)));
+      add_attribute(out, record, join(parse_enum_values(t)));
       break;
     case Conversion::EnumSource:
-      add_attribute(out, std::move(record), std::string(text::trim(literal_or_stripped(t))));
+      add_attribute(out, record, std::string(text::trim(literal_or_stripped(t))));
       break;
     case Conversion::Verbatim:
-      add_attribute(out, std::move(record), t);
+      add_attribute(out, record, t);
       break;
     case Conversion::SpacelessStripped:
-      add_attribute(out, std::move(record), strip_value(without_spaces(t)));
+      add_attribute(out, record, strip_value(without_spaces(t)));
       break;
     default:
       break;

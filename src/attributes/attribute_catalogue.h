@@ -64,7 +64,7 @@ struct CatalogueRow {
   std::string_view name;    // the attribute name as written in the source
   ArgumentShape shape;
   Conversion conversion;
-  std::string_view record;  // the record made (empty where the conversion names its records)
+  InternedText record;      // the record made (empty where the conversion names its records)
 };
 
 // `kestrion_*`, `Kestrion*`, `cacheable`, `next_request`, `next_response`: the names the reader

@@ -25,7 +25,7 @@ Status check_role_fits(std::string_view role, const ChartField& field) {
 }
 
 Status check_chart_channels(const ChartField& field, ChannelMap& channels) {
-  const std::string& name = field.entry->NativeName;
+  const InternedText name = field.entry->NativeName;
   if (!is_continuous_field(field) && !has_discrete_type(field))
     return make_error("ChartChannel on '" + name + "' requires a version-one chart scalar");
 

@@ -33,7 +33,7 @@ std::optional<double> scale_number(const OrderedStrings& scale, std::string_view
 
 // The one scale-bearing role the scale serves; its error when there is none or it is secondary.
 Result<std::string_view> scaled_role(const ChartField& field) {
-  const std::string& name = field.entry->NativeName;
+  const InternedText name = field.entry->NativeName;
   std::optional<std::string_view> role;
   int count = 0;
   for (std::string_view r : field.roles) {
@@ -50,7 +50,7 @@ Result<std::string_view> scaled_role(const ChartField& field) {
 
 // Type and flag rules: which scale types suit the field's kind and role.
 Status check_scale_type(const ChartField& field, std::string_view role) {
-  const std::string& name = field.entry->NativeName;
+  const InternedText name = field.entry->NativeName;
   const std::string_view st = scale_type(field);
   const std::string type(st);
   if (st.empty()) return std::nullopt;
@@ -81,7 +81,7 @@ Status check_scale_type(const ChartField& field, std::string_view role) {
 
 // Domain rules: the explicit bounds are ordered and suit the scale type.
 Status check_scale_domain(const ChartField& field) {
-  const std::string& name = field.entry->NativeName;
+  const InternedText name = field.entry->NativeName;
   const std::string_view st = scale_type(field);
   const std::optional<double> min = scale_number(field.scale, "min");
   const std::optional<double> max = scale_number(field.scale, "max");
@@ -102,7 +102,7 @@ Status check_scale_domain(const ChartField& field) {
 
 // Rules that tie the scale to its role: zero, band and point scales, paint, bounds and mid.
 Status check_scale_use(const ChartField& field, std::string_view role) {
-  const std::string& name = field.entry->NativeName;
+  const InternedText name = field.entry->NativeName;
   const std::string_view st = scale_type(field);
   const std::string type(st);
   const bool zero = field.scale.find("zero") != nullptr;

@@ -6,22 +6,22 @@ namespace {
 
 // Most lists hold a handful of records and live as long as the schema: a short list grows by one
 // place at a time instead of doubling, so that it holds no unused places.
-void append(AttributeList& list, std::string_view name, std::string value) {
+void append(AttributeList& list, InternedText name, InternedText value) {
   constexpr std::size_t kShortList = 8;
   if (list.size() == list.capacity() && list.size() < kShortList) list.reserve(list.size() + 1);
-  list.push_back(Attribute{std::string(name), std::move(value)});
+  list.push_back(Attribute{name, value});
 }
 
 }  // namespace
 
-void add_attribute(AttributeList& list, std::string_view name, std::string value) { append(list, name, std::move(value)); }
+void add_attribute(AttributeList& list, InternedText name, InternedText value) { append(list, name, value); }
 
-void set_attribute(AttributeList& list, std::string_view name, std::string value) {
+void set_attribute(AttributeList& list, InternedText name, InternedText value) {
   if (Attribute* found = find_attribute(list, name)) {
-    found->Value = std::move(value);
+    found->Value = value;
     return;
   }
-  append(list, name, std::move(value));
+  append(list, name, value);
 }
 
 const Attribute* find_attribute(const AttributeList& list, std::string_view name) {

@@ -11,7 +11,7 @@ constexpr std::string_view kDefaultDisplayName = "Kestrion Package";
 DocumentMember plain_member(const TypeEntry& entry) {
   DocumentMember member;
   member.Type = entry.ID;
-  member.Name = entry.DisplayName.empty() ? entry.NativeName : entry.DisplayName;
+  member.Name = entry.DisplayName.empty() ? entry.NativeName.view() : std::string_view(entry.DisplayName);
   member.Description = entry.Description;
   if (!entry.DocumentProperties.empty()) member.DocumentProperties = entry.DocumentProperties;
   return member;
@@ -28,7 +28,7 @@ std::size_t count_document_members(const std::vector<TypeEntry>& entries) {
 }
 
 // An entry shows its display name, or its native name when it has none.
-DocumentEntry make_entry(const std::string& native_name, const std::string& display_name,
+DocumentEntry make_entry(std::string_view native_name, const std::string& display_name,
                          const std::string& description) {
   DocumentEntry entry;
   entry.Name = native_name;

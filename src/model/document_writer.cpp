@@ -138,7 +138,7 @@ template <class Json>
 void write_member_line(Json& json, const TypeEntry& entry, bool with_enum) {
   json.begin_object();
   json.member("Type", std::int64_t{entry.ID});
-  json.member("Name", entry.DisplayName.empty() ? entry.NativeName : entry.DisplayName);
+  json.member("Name", entry.DisplayName.empty() ? entry.NativeName.view() : std::string_view(entry.DisplayName));
   json.member("Description", entry.Description);
   if (with_enum && is_builtin_enumeration(entry)) {
     json.key("Enum");
@@ -161,7 +161,7 @@ void write_member_lines(Json& json, const std::vector<TypeEntry>& entries) {
 
 // An entry with its fixed members first; `write_lines` writes the member lines.
 template <class Json, class WriteLines>
-void write_record_entry(Json& json, const std::string& native_name, const std::string& display_name,
+void write_record_entry(Json& json, std::string_view native_name, const std::string& display_name,
                         const std::string& description, const OrderedStrings& strings,
                         const PropertyMap& properties, WriteLines write_lines) {
   json.begin_object();

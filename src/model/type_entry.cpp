@@ -21,7 +21,7 @@ TypeEntry make_builtin_entry(std::int32_t id, std::string_view kind, std::vector
   TypeEntry e;
   e.ID = id;
   std::size_t cut = kind.rfind("::");
-  e.Type = std::string(cut == std::string_view::npos ? kind : kind.substr(cut + 2));
+  e.Type = cut == std::string_view::npos ? kind : kind.substr(cut + 2);
   e.BuiltinType = true;
   e.Children = std::move(children);
   e.Attributes = std::move(attributes);

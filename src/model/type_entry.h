@@ -32,11 +32,11 @@ using PropertyMap = std::map<std::string, std::string, std::less<>>;
 struct TypeEntry {
   std::int32_t ID = 0;
   bool BuiltinType = false;
-  std::string NativeName;
-  std::string Type;
+  InternedText NativeName;
+  InternedText Type;
   std::vector<TypeEntry> Children;
   AttributeList Attributes;
-  std::string NativeType;
+  InternedText NativeType;
   OutOfLine<std::string> ForeignSchema;  // written only when not empty; emptied before the schema is written
   // Document-only members.
   std::string DisplayName;

@@ -14,10 +14,10 @@ Status resolve_function_data_schema(WalkContext& context, const syntax::ParsedFi
   const std::string path = text::remove_white_space(data_schema->Value);
   Result<TypeEntry> explored = explore_type(context, root, path, path, true);
   if (!explored) return std::move(explored).error();
-  const std::string& resolved = explored->Type;
+  const InternedText resolved = explored->Type;
 
   const TypeEntry* stored = context.registry.find(path);
-  if (stored == nullptr) stored = context.registry.find(resolved);
+  if (stored == nullptr) stored = context.registry.find(std::string(resolved));
   if (stored == nullptr)
     return make_error("Union type " + data_schema->Value + " referenced by function " + function.NativeName +
                       " does not exist");
@@ -25,7 +25,7 @@ Status resolve_function_data_schema(WalkContext& context, const syntax::ParsedFi
     return make_error("Data schema type " + data_schema->Value + " referenced by function " + function.NativeName +
                       " must be a Union type");
 
-  data_schema->Value = resolved;
+  data_schema->Value = resolved.view();
   for (auto& [key, entry] : context.registry.entries)
     if (entry.NativeName == resolved) set_attribute(entry.Attributes, record::KestrionData, "true");
   return std::nullopt;

@@ -17,7 +17,7 @@ void reduce_protocol_schemas(TypeEntry& entry) {
   for (TypeEntry& child : entry.Children) reduce_protocol_schemas(child);
 }
 
-void rename(std::string& value, const RenameMap& renames) {
+void rename(InternedText& value, const RenameMap& renames) {
   auto it = renames.find(last_segment_trimmed(value));
   if (it != renames.end()) value = it->second;
 }
@@ -57,7 +57,8 @@ void rewrite_external_types(Schema& schema) {
     if (fqn == nullptr) continue;
     std::size_t colon = fqn->Value.find(':');
     if (colon == std::string::npos) continue;
-    renames.insert_or_assign(type.NativeName, fqn->Value.substr(0, colon) + "::" + fqn->Value.substr(colon + 1));
+    renames.insert_or_assign(std::string(type.NativeName),
+                             std::string(fqn->Value.substr(0, colon)).append("::").append(fqn->Value.substr(colon + 1)));
   }
   std::erase_if(schema.Types, [](const TypeEntry& type) { return has_attribute(type.Attributes, record::FullyQualifiedName); });
   for (TypeEntry& type : schema.Types) rewrite_entry(type, renames);

@@ -36,8 +36,8 @@ void collect_from(const std::vector<TypeEntry>& types, const TypeEntry& entry, E
   for (const TypeEntry& child : entry.Children) collect_from(types, child, protocols);
 }
 
-GenerationError conformance_error(const std::string& name, std::string_view rule) {
-  return make_error("#[kestrion_protocol_conformance] on '" + name + "' " + std::string(rule));
+GenerationError conformance_error(std::string_view name, std::string_view rule) {
+  return make_error(std::string("#[kestrion_protocol_conformance] on '").append(name).append("' ").append(rule));
 }
 
 constexpr std::string_view kNotAUnion = "can only be applied to a protocol Union type";
@@ -47,7 +47,7 @@ Status check_entry(const TypeEntry& entry, const EndpointProtocols& protocols) {
     if (entry.Type != "Union") return conformance_error(entry.NativeName, kNotAUnion);
     if (!has_attribute(entry.Attributes, record::KestrionProtocol))
       return conformance_error(entry.NativeName, "must be applied to an Endpoint protocol Union type");
-    if (protocols.count({entry.NativeName, entry.ForeignSchema.get()}) == 0)
+    if (protocols.count({std::string(entry.NativeName), entry.ForeignSchema.get()}) == 0)
       return conformance_error(entry.NativeName, "must be applied to a protocol Union type for an Endpoint server");
   }
   for (const TypeEntry& child : entry.Children)

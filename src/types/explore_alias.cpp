@@ -49,7 +49,7 @@ Result<TypeEntry> alias_definition(WalkContext& context, const ItemRequest& requ
   const syntax::Item& item = request.item;
   if (has_attribute(records, record::EnumValues)) {
     TypeEntry enumeration = make_builtin_entry(kNumberedLater, "Enumeration");
-    enumeration.NativeName = std::string(item.ident);
+    enumeration.NativeName = item.ident;
     return enumeration;
   }
   AliasGuard guard(context, &request.source.file, item.ident);
@@ -104,7 +104,7 @@ Result<TypeEntry> explore_alias(WalkContext& context, const ItemRequest& request
   if (Status failed = mark_protocol_unions(context, request.source, *records)) return std::move(*failed);
 
   TypeEntry reference;
-  reference.NativeName = std::string(request.name);
+  reference.NativeName = request.name;
   reference.Type = ident;
   return reference;
 }

@@ -93,7 +93,7 @@ KAS_OUT_OF_LINE Status describe_variant(const syntax::ParsedFile& source, const 
 KAS_OUT_OF_LINE Result<AttributeList> register_enum(WalkContext& context, const ItemRequest& request, bool is_union) {
   SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
   TypeEntry definition = make_builtin_entry(kNumberedLater, is_union ? "Union" : "Enumeration");
-  definition.NativeName = std::string(request.item.ident);
+  definition.NativeName = request.item.ident;
   apply_description(definition, attrs);
 
   Result<AttributeList> records = read_attributes(attrs);
@@ -142,7 +142,7 @@ Result<TypeEntry> explore_enum(WalkContext& context, const ItemRequest& request)
   store_children(context, request.key, request.path, std::move(children));
 
   TypeEntry reference;
-  reference.NativeName = std::string(request.name);
+  reference.NativeName = request.name;
   reference.Type = ident;
   return reference;
 }

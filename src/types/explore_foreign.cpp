@@ -203,10 +203,10 @@ Result<TypeEntry> explore_foreign(WalkContext& context, const syntax::ParsedFile
 
       TypeEntry reference;
       reference.ID = found->ID;
-      reference.NativeName = std::string(name);
+      reference.NativeName = name;
       reference.Type = query.type_name;
       reference.BuiltinType = false;
-      if (fqn) reference.Attributes.push_back(Attribute{std::string(record::FullyQualifiedName), std::move(*fqn)});
+      if (fqn) reference.Attributes.push_back(Attribute{record::FullyQualifiedName, std::move(*fqn)});
       return reference;
     }
   }

@@ -28,7 +28,7 @@ Status set_struct_attributes(TypeEntry& definition, const AttributeList& records
 KAS_OUT_OF_LINE Result<AttributeList> register_struct(WalkContext& context, const ItemRequest& request) {
   SourceAttributes attrs = collect_source_attributes(request.source.buffer, request.item.attrs);
   TypeEntry definition = make_builtin_entry(kNumberedLater, "Table");
-  definition.NativeName = std::string(request.item.ident);
+  definition.NativeName = request.item.ident;
   apply_description(definition, attrs);
 
   Result<AttributeList> records = read_attributes(attrs);
@@ -60,7 +60,7 @@ Result<TypeEntry> explore_struct(WalkContext& context, const ItemRequest& reques
   store_children(context, ident, request.path, std::move(children).value());
 
   TypeEntry reference;
-  reference.NativeName = std::string(request.name);
+  reference.NativeName = request.name;
   reference.Type = ident;
   return reference;
 }

@@ -43,8 +43,8 @@ KAS_OUT_OF_LINE TypeEntry register_reexport(WalkContext& context, const std::str
 TypeEntry make_reference(const TypeEntry& stored, std::string_view name, std::string_view type) {
   TypeEntry reference;
   reference.ID = stored.ID;
-  reference.NativeName = std::string(name);
-  reference.Type = std::string(type);
+  reference.NativeName = name;
+  reference.Type = type;
   reference.BuiltinType = false;
   reference.ForeignSchema = stored.ForeignSchema;
   if (const Attribute* fqn = find_attribute(stored.Attributes, record::FullyQualifiedName))

@@ -68,13 +68,13 @@ KAS_OUT_OF_LINE Result<TypeEntry> resolve_vec(WalkContext& context, const syntax
   const SourceAttributes& item_attributes = split ? split->item : attributes;
   TypeEntry entry = make_builtin_entry(kNumberedLater, "Bytes");
   if (is_u8(element)) {
-    entry.NativeName = std::string(name);
+    entry.NativeName = name;
     entry.NativeType = syntax::type_text(source.buffer, type);
   } else {
     Result<TypeEntry> child = resolve_type(context, source, element, "", split ? split->element : SourceAttributes{});
     if (!child) return child;
     entry = make_builtin_entry(kNumberedLater, "List");
-    entry.NativeName = std::string(name);
+    entry.NativeName = name;
     entry.NativeType = syntax::type_text(source.buffer, type);
     entry.Children.push_back(std::move(child).value());
   }
@@ -89,7 +89,7 @@ KAS_OUT_OF_LINE Result<TypeEntry> resolve_undecorated(WalkContext& context, cons
                                       const SourceAttributes& attributes) {
   if (builtin != nullptr) {
     TypeEntry entry = *builtin;
-    entry.NativeName = std::string(name);
+    entry.NativeName = name;
     return entry;
   }
   const bool is_option = is_one_of(path, "Option", "std::option::Option", "alloc::option::Option");

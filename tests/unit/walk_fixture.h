@@ -79,7 +79,7 @@ struct Walk {
   std::vector<std::string> type_names() const {
     std::vector<std::string> out;
     if (schema)
-      for (const TypeEntry& t : schema->Types) out.push_back(t.NativeName);
+      for (const TypeEntry& t : schema->Types) out.push_back(std::string(t.NativeName));
     return out;
   }
 };

@@ -113,7 +113,7 @@ Status check_record(const EnumSourceCheck& check, const TypeEntry& node, const A
   if (host.Type != "Number" || number_type == nullptr || !is_unsigned_number_type(number_type->Value))
     return make_error("EnumSource on '" + node.NativeName + "' requires an unsigned integer host type");
 
-  const std::string& value = record.Value;
+  const std::string value(record.Value);
   std::optional<EnumSourcePath> path = parse_enum_source_path(value);
   if (!path) return make_error("EnumSource value '" + value + "' on '" + node.NativeName + "' must be one valid Kestrion JSON path");
 

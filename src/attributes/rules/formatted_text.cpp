@@ -26,7 +26,7 @@ Status check_host(const TypesByName& types, const TypeEntry& node) {
     if (attribute.Name == record::FormattedText && (++own > 1 || attribute.Value != "true"))
       return make_error("FormattedText on '" + node.NativeName + "' must be the marker value true");
   if (own == 0) return std::nullopt;
-  const std::string& host_type = resolve_entry(types, node).Type;
+  const InternedText host_type = resolve_entry(types, node).Type;
   if (host_type != "String" && host_type != "Bytes")
     return make_error("FormattedText on '" + node.NativeName + "' requires a String or Bytes host type");
   return std::nullopt;

@@ -62,7 +62,7 @@ Status check_unique(const std::vector<TypeEntry>& types) {
       // The reader stores the level in decimal; it is never negative, as a signed level is refused
       // with the attribute's arguments.
       std::int64_t level = 0;
-      const std::string& text = unique->Value;
+      const std::string_view text = unique->Value;
       auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
       if (error == std::errc() && end == text.data() + text.size() && level == 0)
         return make_error("Unique attribute on field '" + field.NativeName + "' must have level >= 1");

@@ -50,7 +50,7 @@ const Enumerators* resolve_enumerators(const EnumerationTables& tables, std::str
 void translate(AttributeList& attributes, const Enumerators* enumerators) {
   if (enumerators == nullptr) return;
   if (Attribute* value = find_attribute(attributes, record::Default))
-    value->Value = translate_enum_default(value->Value, *enumerators);
+    value->Value = translate_enum_default(std::string(value->Value), *enumerators);
 }
 
 // The names of an "EnumValues" record, split at every comma and not trimmed.
@@ -101,7 +101,7 @@ void translate_enum_defaults(Schema& schema) {
   for (TypeEntry& type : schema.Types) {
     for (TypeEntry& field : type.Children) {
       if (const Attribute* listed = find_attribute(field.Attributes, record::EnumValues)) {
-        const Enumerators enumerators = listed_enumerators(listed->Value);
+        const Enumerators enumerators = listed_enumerators(std::string(listed->Value));
         translate(field.Attributes, &enumerators);
       } else {
         translate(field.Attributes, resolve_enumerators(tables, field.Type));

@@ -101,7 +101,7 @@ Status check_external_schema_types(const WalkContext& context) {
   for (const auto& [key, entry] : context.registry.entries) {
     const Attribute* fqn = find_attribute(entry.Attributes, record::FullyQualifiedName);
     if (fqn == nullptr) continue;
-    const std::string& value = fqn->Value;
+    const std::string value(fqn->Value);
     const std::size_t colon = value.find(':');
     if (colon == std::string::npos)
       return make_error("External schema type '" + key + "' has invalid FullyQualifiedName '" + value + "'");

@@ -51,9 +51,12 @@ Status check_declaration(const TypeEntry& type, const std::optional<std::string>
 // on the way down.
 Status check_nested_entries(std::vector<TypeEntry>& entries) {
   return walk_entries(entries, [](TypeEntry& entry) -> Status {
-    if (has_attribute(entry.Attributes, record::ForeignTypeSchema))
-      return make_error("ForeignTypeSchema may only be declared on a published named type, not on '" +
-                        (entry.NativeName.empty() ? std::string("<anonymous>") : entry.NativeName) + "'");
+    if (has_attribute(entry.Attributes, record::ForeignTypeSchema)) {
+      const std::string_view name = entry.NativeName.empty() ? std::string_view("<anonymous>") : entry.NativeName.view();
+      return make_error(std::string("ForeignTypeSchema may only be declared on a published named type, not on '")
+                            .append(name)
+                            .append("'"));
+    }
     entry.ForeignSchema.clear();
     return std::nullopt;
   });

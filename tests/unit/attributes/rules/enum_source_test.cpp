@@ -215,7 +215,7 @@ struct NaiveCheck {
     std::vector<std::string> seen;
     while (!current->BuiltinType) {
       if (std::find(seen.begin(), seen.end(), current->Type) != seen.end()) break;
-      seen.push_back(current->Type);
+      seen.push_back(std::string(current->Type));
       auto next = std::find_if(types.begin(), types.end(), [&](const TypeEntry& t) { return t.NativeName == current->Type; });
       if (next == types.end()) break;
       current = &*next;
@@ -253,7 +253,7 @@ struct NaiveCheck {
     const Attribute* record = find_attribute(node.Attributes, "EnumSource");
     const bool known = std::find(remembered.begin(), remembered.end(), &node) != remembered.end();
     if (record != nullptr && (remember || !known)) {
-      if (std::string error = judge(node, record->Value); !error.empty()) return error;
+      if (std::string error = judge(node, std::string(record->Value)); !error.empty()) return error;
       if (remember) remembered.push_back(&node);
     }
     const TypeEntry& h = host(node);
