@@ -146,6 +146,10 @@ void lex_and_parse(benchmark::State& state, const std::string& text) {
     syntax::ParsedFile parsed;
     if (syntax::parse_file(std::move(copy), parsed)) state.SkipWithError("parsing failed");
     benchmark::DoNotOptimize(parsed.file.items.data());
+    // The memory of the tree and of the tokens, each per byte of source.
+    state.counters["tree_x"] = static_cast<double>(parsed.arena.used_bytes()) / static_cast<double>(text.size());
+    state.counters["tokens_x"] = static_cast<double>(parsed.buffer.tokens.size() * sizeof(syntax::Token)) /
+                                 static_cast<double>(text.size());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
